@@ -1,0 +1,39 @@
+#pragma once
+
+#include "table/tag.h"
+
+namespace quorvane::table {
+
+class Store;
+class Transaction;
+
+/// Any number of appends and rewrites that reach the table together at commit(), with one round of syncs, or not at
+/// all: dropping the batch, an Error or a kill leaves the table as it was.
+///
+/// While it lives nobody else writes to the table (they wait), so what is read meanwhile stays true. Cursors and
+/// scans, its own table's too, go on seeing the table as it was before the batch. Never wait for the clerk inside one.
+class Batch {
+public:
+    Batch(Batch&&) noexcept;
+    Batch& operator=(Batch&&) noexcept;
+    ~Batch();
+
+    RecordNumber append(const RowView& row);
+    /// False, and nothing done, when someone holds that row's lock. A row that is no different costs no write.
+    [[nodiscard]] bool rewrite(RecordNumber record, const RowView& row);
+    /// The row with what this batch has done to it; also one that it appended.
+    Row read(RecordNumber record);
+    /// A row, not deleted, of exactly that key, as read() gives it. Rows that this batch appended are found too; a
+    /// key that it changed is not found under its new value.
+    [[nodiscard]] std::optional<Row> find(const Tag& tag, const Key& key);
+    /// Ends the batch.
+    void commit();
+
+private:
+    friend class Table;
+    explicit Batch(std::shared_ptr<Store> store);
+
+    std::unique_ptr<Transaction> transaction_;
+};
+
+} // namespace quorvane::table
