@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/column.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace quorvane::output {
 using Value = std::variant<std::monostate, QString, qint64, QDate>;
 using Row = std::vector<Value>;
 
-enum class Type { Text, Number, Date };
+using table::Type;
 
 struct Column {
     QString name;
