@@ -1,0 +1,18 @@
+#pragma once
+
+#include "site/site.h"
+
+namespace quorvane::site {
+
+enum class Numbering {
+    Done,
+    CounterHeld,      ///< another workstation did not let go of it in time
+    CounterExhausted, ///< the next number would not fit the record
+};
+
+/// Writes the register's next record number into a row about to be appended, and into a birth its batch number too.
+/// The counter is advanced on the disk, under its lock, before this returns: a number is never given twice, even
+/// when the row is then not saved. Unless Done, neither the row nor the counter has changed.
+[[nodiscard]] Numbering takeRecordNumber(const Site& site, const Register& which, table::Row& row);
+
+} // namespace quorvane::site

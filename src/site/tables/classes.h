@@ -1,0 +1,52 @@
+#pragma once
+
+#include "site/tables/declaration.h"
+
+namespace quorvane::site {
+
+/// The classes into which the report generators divide a numeric answer. Both bounds are included.
+struct ClassTable : Declaration {
+    ClassTable(std::string_view table, std::string_view lower, std::string_view upper, std::size_t digits);
+    Column norden = number("norden", 2);
+    Column lowerBound;
+    Column upperBound;
+};
+inline const ClassTable rangopesos{"rangopesos", "pesoinicia", "pesofin", 6};
+inline const ClassTable rangoembrzsem{"rangoembrzsem", "durac_i", "dura_f", 2};
+
+struct Rangoedades : ClassTable {
+    Rangoedades();
+    Tag byOrder = tag("orden", norden);
+};
+inline const Rangoedades rangoedades;
+
+struct Meses : Declaration {
+    Meses();
+    Column nmes = number("nmes", 2);
+    Column mes = text("mes", 10);
+    Tag byNumber = tag("meses", nmes);
+};
+inline const Meses meses;
+
+struct Sexo : Declaration {
+    Sexo();
+    Column codsexo = text("codsexo", 1);
+    Column sexo = text("sexo", 15);
+};
+inline const Sexo sexo;
+
+struct Leeryescri : Declaration {
+    Leeryescri();
+    Column cod = text("cod", 1);
+    Column sino = text("sino", 10);
+};
+inline const Leeryescri leeryescri;
+
+struct Ordennaci : Declaration {
+    Ordennaci();
+    Column orden = number("orden", 2); ///< the mother's pregnancies
+    Column t_orden = text("t_orden", 20);
+};
+inline const Ordennaci ordennaci;
+
+} // namespace quorvane::site
