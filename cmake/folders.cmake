@@ -4,21 +4,21 @@
 # build fails if it includes any other.
 function(quorvane_folder name)
     cmake_parse_arguments(arg "" "" "ON;USES" ${ARGN})
+    set(reach ${name})
+    foreach(lower IN LISTS arg_ON)
+        get_target_property(lower_reach ${lower} QUORVANE_REACH)
+        list(APPEND reach ${lower_reach})
+    endforeach()
+
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     if(NOT sources MATCHES "\\.cpp")
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${name} INTERFACE ${arg_ON} ${arg_USES})
-        set_target_properties(${name} PROPERTIES QUORVANE_REACH "${name};${arg_ON}")
+        set_target_properties(${name} PROPERTIES QUORVANE_REACH "${reach}")
         return()
     endif()
-
-    set(reach ${name})
-    foreach(lower IN LISTS arg_ON)
-        get_target_property(lower_reach ${lower} QUORVANE_REACH)
-        list(APPEND reach ${lower_reach})
-    endforeach()
 
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
     add_custom_command(
