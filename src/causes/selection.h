@@ -37,6 +37,6 @@ struct Selection {
 
 /// Selects the underlying cause of death by the rules of ICD-10. `lines` are the codes of part I of the certificate,
 /// line a first: one to four of them, without gaps. A run keeps its work in memory and writes nothing.
-[[nodiscard]] Selection CAUSAS(const QStringList& lines, RuleTables& rules, Coder& coder);
+[[nodiscard]] Selection CAUSAS(const QStringList& lines, const RuleTables& rules, Coder& coder);
 
 } // namespace quorvane::causes
