@@ -1,0 +1,52 @@
+#include "exchange/backup.h"
+
+#include "exchange/names.h"
+#include "exchange/work_area.h"
+#include "exchange/zip/writer.h"
+
+#include <list>
+
+namespace quorvane::exchange {
+
+std::vector<const site::Declaration*> backupTables(const site::Register& which) {
+    using namespace site;
+    // clang-format off
+    if (which == births)
+        return {
+            &nacidviv, &sitocurr, &attparto, &tipparto, &condpart, &nivinstruccion, &estconyuge, &grupocupacion,
+            &logenvio, &usuario, &perfil, &pais, &continen, &kutadpto, &kutaprov, &kutadist, &kutadisa, &kutarede,
+            &kutamicr, &kutacenp, &kutaestab, &estado, &correla, &declarante, &rango,
+        };
+    return {
+        &defunciones, &sitocurrdef, &estconyugedef, &ocupacion, &institucion, &perirepro, &tipodocum, &tiposexo,
+        &tiempo, &nivinstrucciondef, &t35, &t62, &t64, &t65, &t71, &logenviodef, &usuario, &perfil, &pais, &continen,
+        &kutadpto, &kutaprov, &kutadist, &kutadisa, &kutarede, &kutamicr, &kutacenp, &kutaestab, &estado, &correladef,
+    };
+    // clang-format on
+}
+
+std::filesystem::path backUp(const site::Site& site, const site::Register& which,
+                             const std::filesystem::path& destination, const Progress& progress) {
+    const WorkArea area(site);
+    area.checkDestination(destination);
+    area.removeTablesFromBackup();
+
+    const auto tables = backupTables(which);
+    Meter meter(progress, Stage::Copying, tables.size());
+    std::list<ScratchFile> copies;
+    std::vector<std::filesystem::path> contents;
+    for (const site::Declaration* declared : tables) {
+        table::Table original = site.open(*declared);
+        // An empty batch keeps writers waiting, and unlike a table lock is not refused while a clerk holds a record.
+        const auto still = original.batch();
+        contents.push_back(area.backup() / declared->file());
+        copies.emplace_back(contents.back(), site.files()).copyFrom(original.path());
+        meter.advance();
+    }
+
+    auto archive = destination / text::toPath(backupName(which, site.today()));
+    ZipWriter(archive, contents, site.files(), progress).publish();
+    return archive;
+}
+
+} // namespace quorvane::exchange

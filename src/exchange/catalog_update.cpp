@@ -1,0 +1,55 @@
+#include "exchange/catalog_update.h"
+
+#include "exchange/arrived_table.h"
+#include "exchange/scratch_file.h"
+#include "exchange/zip/reader.h"
+#include "table/file_names.h"
+#include "table/replacement.h"
+
+namespace quorvane::exchange {
+
+CatalogUpdate::CatalogUpdate(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
+                             const Progress& progress)
+    : site_(site), area_(site) {
+    area_.emptyRecep(archive);
+    ZipReader reader(archive, site.files());
+    std::vector<std::filesystem::path> unpacked;
+    for (const UpdatedCatalog& catalog : updatedCatalogs(which)) {
+        if (reader.holds(catalog.table->file().string())) {
+            catalogs_.push_back(catalog);
+            unpacked.push_back(area_.recep() / catalog.table->file());
+        }
+    }
+    reader.extractTables(unpacked, progress);
+}
+
+bool CatalogUpdate::replace(const site::Declaration& declared, const Progress& progress) const {
+    const ArrivedTable arrived(area_.recep() / declared.file(), declared, ArrivedTable::Columns::AtLeast,
+                               site_.files());
+    table::Replacement replacement(site_.crutadata(), site_.files());
+    if (!replacement.take(declared))
+        return false;
+
+    table::Table& fresh = replacement.fresh(declared);
+    auto batch = fresh.batch();
+    arrived.scan(progress, Stage::Indexing, [&](const table::RowView& row) { batch.append(row); });
+    batch.commit();
+    // Without its limits no birth could be keyed.
+    if (&declared == &site::rango && fresh.size() == 0)
+        arrived.refuse("no tiene ninguna fila");
+
+    keepReplaced(declared);
+    replacement.commit();
+    return true;
+}
+
+void CatalogUpdate::keepReplaced(const site::Declaration& declared) const {
+    const auto present = table::resolveCase(site_.crutadata() / declared.file());
+    if (!table::existsIgnoringCase(present))
+        return;
+    ScratchFile copy((area_.backup() / declared.file()) += ".tmp", site_.files());
+    copy.copyFrom(present);
+    copy.keepAs(table::resolveCase(area_.backup() / declared.file()));
+}
+
+} // namespace quorvane::exchange

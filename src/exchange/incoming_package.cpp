@@ -1,0 +1,82 @@
+#include "exchange/incoming_package.h"
+
+#include "exchange/zip/reader.h"
+
+#include <algorithm>
+
+namespace quorvane::exchange {
+namespace {
+
+using Path = std::filesystem::path;
+
+void extract(const Path& archive, const Path& data, const Path& log, table::FileSystem& files,
+             const Progress& progress) {
+    const auto missing = [](const Path& table) {
+        return "El archivo " + text::fromPath(table).toStdString() + " no se encuentra\n";
+    };
+    ZipReader reader(archive, files);
+    if (!reader.holds(data.filename().string()))
+        throw Stopped(missing(data) + " debera ejecutarse un reenvio en el lugar de Origen");
+    if (!reader.holds(log.filename().string()))
+        throw Stopped(missing(log) + " EL Envio no se ha generado correctamente\n"
+                                     "debera ejecutarse un reenvio en el lugar de Origen");
+    reader.extractTables({data, log}, progress);
+}
+
+table::Row firstRowOf(const ArrivedTable& log) {
+    std::optional<table::Row> first;
+    log.scan({}, Stage::Checking, [&](const table::RowView& row) {
+        if (!first)
+            first.emplace(row);
+    });
+    if (!first)
+        log.refuse("no tiene ninguna fila");
+    return *first;
+}
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+/// An office's own catalog may give a micro-network a code with a letter.
+bool isCodeCharacter(char character) {
+    return isDigit(character) || (character >= 'A' && character <= 'Z');
+}
+
+bool hasSoundKey(const site::Register& which, const table::RowView& row) {
+    return std::ranges::all_of(which.byKey.key().of(row), isCodeCharacter) &&
+           std::ranges::all_of(row.raw(which.codregistr), isDigit);
+}
+
+bool hasKnownState(const site::Register& which, const table::RowView& row) {
+    using namespace site::state;
+    const std::string_view state = row.raw(which.table.estado);
+    return state == unsent || state == sent || state == modified || state == resent || state == annulled;
+}
+
+void check(const site::Register& which, const ArrivedTable& records, const Progress& progress) {
+    std::size_t place = 0;
+    records.scan(progress, Stage::Checking, [&](const table::RowView& row) {
+        ++place;
+        if (!hasSoundKey(which, row))
+            records.refuse("la fila " + std::to_string(place) + " no tiene una clave de registro válida");
+        if (!hasKnownState(which, row))
+            records.refuse("la fila " + std::to_string(place) + " tiene un estado desconocido");
+    });
+}
+
+} // namespace
+
+IncomingPackage IncomingPackage::unpack(const site::Register& which, const Source& source, table::FileSystem& files,
+                                        const Progress& progress) {
+    const Path data = source.folder / text::toPath(source.name.dataTable());
+    const Path log = source.folder / text::toPath(source.name.logTable());
+    extract(source.archive, data, log, files, progress);
+
+    constexpr auto same = ArrivedTable::Columns::Same;
+    IncomingPackage package(firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files});
+    check(which, package.records(), progress);
+    return package;
+}
+
+} // namespace quorvane::exchange

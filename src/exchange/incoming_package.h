@@ -1,0 +1,33 @@
+#pragma once
+
+#include "exchange/arrived_table.h"
+#include "exchange/names.h"
+
+namespace quorvane::exchange {
+
+/// A package from another site, unpacked and found sound from end to end: checksums, columns, every key and every
+/// value. One that is not throws Stopped or a table::Error, and there is then nothing to merge.
+class IncomingPackage {
+public:
+    struct Source {
+        std::filesystem::path archive;
+        PackageName name;
+        std::filesystem::path folder; ///< where the two tables are unpacked; it holds no others
+    };
+
+    static IncomingPackage unpack(const site::Register& which, const Source& source, table::FileSystem& files,
+                                  const Progress& progress);
+
+    /// What the sender says of it, as a row of the send log.
+    const table::Row& logRow() const { return logRow_; }
+    const ArrivedTable& records() const { return records_; }
+
+private:
+    IncomingPackage(table::Row logRow, ArrivedTable records)
+        : logRow_(std::move(logRow)), records_(std::move(records)) {}
+
+    table::Row logRow_;
+    ArrivedTable records_;
+};
+
+} // namespace quorvane::exchange

@@ -1,0 +1,93 @@
+#include "exchange/reception.h"
+
+#include "exchange/arrival.h"
+#include "table/conversion.h"
+
+#include <unordered_map>
+
+namespace quorvane::exchange {
+namespace {
+
+PackageName nameOf(const site::Register& which, const std::filesystem::path& archive) {
+    const QString path = text::fromPath(archive);
+    const auto name = packageNameIn(which, path);
+    if (!name)
+        throw Stopped("El archivo " + path.toStdString() + "\n No es un Envio");
+    return *name;
+}
+
+void emptyUnprocessed(const site::Site& site) {
+    auto unprocessed = site.open(site::regnoproce);
+    if (!unprocessed.clear())
+        throw table::Error(table::Error::Kind::InUse, unprocessed.path());
+}
+
+} // namespace
+
+Reception::Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
+                     const Progress& progress)
+    : site_(site), which_(which), name_(nameOf(which, archive)), area_(site), package_(unpack(archive, progress)) {}
+
+IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Progress& progress) const {
+    area_.emptyRecep(archive);
+    return IncomingPackage::unpack(which_, {archive, name_, area_.recep()}, site_.files(), progress);
+}
+
+std::size_t Reception::countOlder(const Progress& progress) const {
+    const table::Table records = site_.open(which_.table);
+    std::size_t older = 0;
+    package_.records().scan(progress, Stage::Checking, [&](const table::RowView& arrived) {
+        const auto held = records.find(which_.byKey, which_.byKey.key().of(arrived));
+        if (held && arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg))
+            ++older;
+    });
+    return older;
+}
+
+MergeCounts Reception::merge(const Progress& progress) const {
+    table::Table log = site_.open(which_.receptionLog);
+    if (which_ == site::births)
+        emptyUnprocessed(site_);
+    const MergeCounts counts = mergeRecords(progress);
+    log.append(receptionRow(counts));
+    return counts;
+}
+
+MergeCounts Reception::mergeRecords(const Progress& progress) const {
+    table::Table records = site_.open(which_.table);
+    auto batch = records.batch();
+    // The tag does not know the batch's own rows yet, and a package may bring one key twice.
+    std::unordered_map<std::string, table::RecordNumber> appended;
+    const auto find = [&](const std::string& key) -> table::RecordNumber {
+        if (const auto earlier = appended.find(key); earlier != appended.end())
+            return earlier->second;
+        const auto held = records.find(which_.byKey, key);
+        return held ? held->record() : 0;
+    };
+
+    MergeCounts counts;
+    package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
+        const std::string key = which_.byKey.key().of(arrived);
+        const table::RecordNumber record = find(key);
+        if (record == 0) {
+            appended.emplace(key, batch.append(storedAsNew(which_, arrived)));
+            ++counts.nuevos;
+        } else if (batch.rewrite(record, storedOver(which_, arrived, batch.read(record)))) {
+            ++counts.actualizad;
+        } else {
+            throw Stopped("Otro usuario está modificando el registro " + key +
+                          ".\nNo se grabó ningún registro: vuelva a procesar el envío cuando haya terminado.");
+        }
+    });
+    batch.commit();
+    return counts;
+}
+
+table::Row Reception::receptionRow(const MergeCounts& counts) const {
+    const site::ReceptionLog& log = which_.receptionLog;
+    table::Row row = table::Conversion(which_.sendLog, log)(logRow());
+    text::put(row, log.fecharecep, site_.today());
+    return row.set(log.nuevos, counts.nuevos).set(log.actualizad, counts.actualizad).set(log.noproces, counts.total());
+}
+
+} // namespace quorvane::exchange

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "table/file.h"
+
+namespace quorvane::exchange {
+
+/// A new file that is removed again unless it is kept, so that nothing half written stays behind. Whatever had its
+/// name is removed first: a link there is not followed.
+class ScratchFile {
+public:
+    ScratchFile(std::filesystem::path path, table::FileSystem& files);
+    ScratchFile(const ScratchFile&) = delete;
+    ~ScratchFile();
+
+    table::File& file() { return *file_; }
+    /// Adds the whole of another file's bytes.
+    void copyFrom(const std::filesystem::path& source);
+    /// Leaves it where it is, without waiting for the disk.
+    void keep() { kept_ = true; }
+    /// Puts it in the place of `target` in one step, and returns when that is on the disk.
+    void keepAs(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path path_;
+    table::FileSystem& files_;
+    std::unique_ptr<table::File> file_;
+    bool kept_ = false;
+};
+
+} // namespace quorvane::exchange

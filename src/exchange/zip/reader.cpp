@@ -1,0 +1,101 @@
+#include "exchange/zip/reader.h"
+
+#include "exchange/scratch_file.h"
+#include "table/table.h"
+
+namespace quorvane::exchange {
+namespace {
+
+constexpr std::size_t blockSize = 256 * 1024;
+constexpr std::size_t tableHeaderSize = 32;
+
+bool isPlainFile(zip_t* archive, zip_uint64_t entry) {
+    constexpr zip_uint32_t kindBits = 0170000;
+    constexpr zip_uint32_t plainFile = 0100000;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, entry, 0, &system, &attributes);
+    const zip_uint32_t kind = attributes >> 16 & kindBits;
+    return system != ZIP_OPSYS_UNIX || kind == 0 || kind == plainFile;
+}
+
+} // namespace
+
+ZipReader::ZipReader(const std::filesystem::path& archive, table::FileSystem& files)
+    : files_(files), file_(files.open(archive, table::FileSystem::IfMissing::Fail)), source_(*file_),
+      archive_(source_.open(ZIP_RDONLY)) {
+    if (!archive_)
+        damaged("no es un archivo ZIP completo");
+}
+
+std::optional<zip_uint64_t> ZipReader::find(const std::string& name) const {
+    const zip_int64_t entry = zip_name_locate(handle(), name.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_RAW);
+    if (entry < 0 || !isPlainFile(handle(), entry))
+        return std::nullopt;
+    return entry;
+}
+
+std::uint64_t ZipReader::claimedSize(const std::string& name) const {
+    zip_stat_t stat;
+    const auto entry = find(name);
+    return entry && zip_stat_index(handle(), *entry, 0, &stat) == 0 ? stat.size : 0;
+}
+
+void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress) {
+    std::uint64_t total = 0;
+    for (const auto& target : targets)
+        total += claimedSize(target.filename().string());
+    Meter meter(progress, Stage::Unpacking, total);
+    for (const auto& target : targets)
+        extractTable(target, meter);
+}
+
+void ZipReader::extractTable(const std::filesystem::path& target, Meter& meter) {
+    if (std::error_code absent; std::filesystem::equivalent(target, file_->path(), absent))
+        throw table::Error(table::Error::Kind::InUse, target);
+
+    const std::string name = target.filename().string();
+    ScratchFile unpacked(target, files_);
+    std::optional<std::uint64_t> accounted;
+    std::uint64_t written = 0;
+    read(name, [&](std::string_view block) {
+        if (written == 0 && block.size() >= tableHeaderSize)
+            accounted = table::accountedSize(block.substr(0, tableHeaderSize));
+        if (!accounted)
+            damaged(name + " no es una tabla");
+        if (std::max(claimedSize(name), written + block.size()) > *accounted)
+            damaged(name + " contiene más datos que los que declara");
+        unpacked.file().write(written, block);
+        written += block.size();
+        meter.advance(block.size());
+    });
+    unpacked.keep();
+}
+
+void ZipReader::verify(const std::string& name, Meter& meter) {
+    read(name, [&](std::string_view block) { meter.advance(block.size()); });
+}
+
+// libzip compares the checksum only when it is asked for what lies past the last byte.
+void ZipReader::read(const std::string& name, const std::function<void(std::string_view)>& take) {
+    const auto entry = find(name);
+    if (!entry)
+        damaged("no contiene " + name);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> content(zip_fopen_index(handle(), *entry, 0), zip_fclose);
+    if (!content)
+        damaged(name + " tiene clave o no se puede descomprimir");
+
+    std::string block(blockSize, '\0');
+    while (const zip_int64_t size = zip_fread(content.get(), block.data(), block.size())) {
+        if (size < 0)
+            damaged(name + " no supera la verificación");
+        take({block.data(), static_cast<std::size_t>(size)});
+    }
+}
+
+void ZipReader::damaged(const std::string& detail) {
+    source_.rethrow();
+    throw table::Error(table::Error::Kind::Damaged, file_->path(), detail);
+}
+
+} // namespace quorvane::exchange

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exchange/zip/source.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvane::exchange {
+
+/// A ZIP archive from anywhere. Nothing that it says is believed: it never chooses a file's name, place or size.
+/// Damage throws a table::Error that names the archive.
+class ZipReader {
+public:
+    ZipReader(const std::filesystem::path& archive, table::FileSystem& files);
+
+    /// Whether a plain file of that name, in any case, stands at the top of the archive.
+    bool holds(const std::string& name) const { return find(name).has_value(); }
+    /// Unpacks the entry named like each target. It must be a table file no longer than its own header accounts for,
+    /// with a sound checksum; one that fails leaves no file.
+    void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress);
+    /// Reads an entry through, for its checksum.
+    void verify(const std::string& name, Meter& meter);
+
+    zip_t* handle() const { return archive_.get(); }
+
+private:
+    std::optional<zip_uint64_t> find(const std::string& name) const;
+    std::uint64_t claimedSize(const std::string& name) const;
+    void extractTable(const std::filesystem::path& target, Meter& meter);
+    void read(const std::string& name, const std::function<void(std::string_view)>& take);
+    [[noreturn]] void damaged(const std::string& detail);
+
+    table::FileSystem& files_;
+    std::unique_ptr<table::File> file_;
+    ZipSource source_;
+    ZipHandle archive_;
+};
+
+} // namespace quorvane::exchange
