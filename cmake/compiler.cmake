@@ -5,9 +5,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# Designated initialisers leave members out on purpose, and GCC 12 sees overlaps in std::string's own operator+.
+# Designated initialisers leave members out on purpose, and GCC 12 sees faults that are not there inside
+# std::string, std::optional and std::variant.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
 add_compile_definitions(QT_NO_KEYWORDS)
 
 find_program(CCACHE ccache)

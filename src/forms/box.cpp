@@ -1,0 +1,193 @@
+#include "forms/box.h"
+
+#include "forms/screen.h"
+#include "text/text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace quorvane::forms {
+namespace {
+
+constexpr int widthOfWideningBox = 14;
+
+bool isLiteral(QChar position) {
+    return position != '9' && position != 'A' && position != 'X';
+}
+
+bool fits(QChar position, QChar typed) {
+    if (position == '9')
+        return typed >= '0' && typed <= '9';
+    return position == 'A' ? typed.isLetter() : position == 'X' || position == typed;
+}
+
+/// The text with the mask's literals supplied. A literal typed early completes its group with zeros: "1/" is "01/".
+std::optional<QString> masked(const QString& mask, const QString& text) {
+    QString result;
+    qsizetype group = 0;
+    for (const QChar typed : text) {
+        if (isLiteral(typed) && result.size() > group)
+            if (const auto literal = mask.indexOf(typed, result.size()); literal > 0)
+                result.insert(group, QString(literal - result.size(), '0'));
+        while (result.size() < mask.size() && isLiteral(mask[result.size()]) && mask[result.size()] != typed) {
+            result += mask[result.size()];
+            group = result.size();
+        }
+        if (result.size() == mask.size() || !fits(mask[result.size()], typed))
+            return std::nullopt;
+        if (isLiteral(mask[result.size()]))
+            group = result.size() + 1;
+        result += typed;
+    }
+    return result;
+}
+
+/// Room for that many capitals, which is what the boxes mostly hold.
+QSize sizeFor(const QLineEdit& box, QSize natural, qsizetype characters, bool digits) {
+    const int each = box.fontMetrics().horizontalAdvance(digits ? '0' : 'E');
+    return {each * static_cast<int>(characters) + 16, natural.height()};
+}
+
+Box::Options withDateMask(Box::Options options) {
+    options.mask = "99/99/9999";
+    return options;
+}
+
+void setWidening(QLineEdit& box, bool widens) {
+    box.setSizePolicy(widens ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+} // namespace
+
+Box::Box(Screen& owner, const Options& options) : Control(owner, *this, options.tip), options_(options) {
+    setWidening(*this, options.mask.isEmpty() && options.width == 0);
+    setAcceptDrops(false);
+    if (options.password)
+        setEchoMode(QLineEdit::Password);
+    if (options.backspaceGuard) {
+        owner.onKey([this](const Key& key) {
+            lflagback = lflagback && key.is(Qt::Key_Backspace);
+            return false;
+        });
+    }
+}
+
+void Box::setText(const QString& text) {
+    QLineEdit::setText(text);
+    if (owner().cursor().isOn(*this))
+        arrive();
+    else
+        setCursorPosition(0);
+}
+
+void Box::type(const QString& text) {
+    setText(text);
+    announceEdit();
+}
+
+void Box::arrive() {
+    if (options_.selectsOnEntry)
+        selectAll();
+    else
+        end(false);
+}
+
+void Box::receive(const Key& key) {
+    if (key.modifiers == Qt::ControlModifier && key.code == Qt::Key_V)
+        return insertTyped(QGuiApplication::clipboard()->text().simplified());
+    if (!key.text.isEmpty() && key.text.front().isPrint() && key.modifiers != Qt::ControlModifier)
+        return insertTyped(key.text);
+
+    if (key.is(Qt::Key_Backspace)) {
+        // Held down, the key would otherwise eat its way back through the whole certificate.
+        if (text().isEmpty() && !key.repeated)
+            owner().cursor().previous();
+        lflagback = lflagback || (options_.backspaceGuard && trimmed().size() == 1);
+    }
+    const QString before = text();
+    if (owner().cursor().isOn(*this))
+        Control::receive(key);
+    if (text() == before)
+        return;
+    if (!options_.mask.isEmpty() && !masked(options_.mask, text()) && masked(options_.mask, before))
+        QLineEdit::setText(before);
+    else
+        announceEdit();
+}
+
+void Box::insertTyped(const QString& typed) {
+    const bool hasMask = !options_.mask.isEmpty();
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    qsizetype replaced = selectionLength();
+    if (hasMask && replaced == 0 && text().size() == options_.mask.size() && start < text().size())
+        replaced = isLiteral(options_.mask[start]) ? 2 : 1;
+
+    const QString head = text().left(start) + (options_.upperCase ? text::upper(typed) : typed);
+    const auto whole = conformed(head + text().mid(start + replaced));
+    if (!whole || !text::storable(typed))
+        return;
+    QLineEdit::setText(*whole);
+    setCursorPosition(static_cast<int>(conformed(head)->size()));
+    const bool full = hasMask && cursorPosition() == options_.mask.size();
+    announceEdit();
+    if (full && options_.leavesWhenFull && owner().cursor().isOn(*this))
+        owner().cursor().next();
+}
+
+std::optional<QString> Box::conformed(const QString& text) const {
+    if (!options_.mask.isEmpty())
+        return masked(options_.mask, text);
+    return options_.length == 0 || text.size() <= options_.length ? std::optional(text) : std::nullopt;
+}
+
+void Box::announceEdit() {
+    if (!options_.keepsValidation)
+        owner().hideValidation();
+    runChanged();
+}
+
+QSize Box::sizeHint() const {
+    const bool digits = !options_.mask.isEmpty() && !options_.mask.contains('X');
+    const qsizetype natural = options_.mask.isEmpty() ? widthOfWideningBox : options_.mask.size();
+    QSize size = sizeFor(*this, QLineEdit::sizeHint(), options_.width > 0 ? options_.width : natural, digits);
+    size.rwidth() += 4 * static_cast<int>(options_.mask.count('A'));
+    return size;
+}
+
+QSize Box::minimumSizeHint() const {
+    return sizeHint().boundedTo({60, QWIDGETSIZE_MAX});
+}
+
+DateBox::DateBox(Screen& owner, const Options& options) : Box(owner, withDateMask(options)) {}
+
+QDate DateBox::date() const {
+    return text::parseDate(text());
+}
+
+void DateBox::setDate(QDate date) {
+    setText(text::formatDate(date));
+}
+
+Display::Display(Screen&, const Options& options) : options_(options) {
+    setEnabled(false);
+    setAlignment(options.alignment | Qt::AlignVCenter);
+    setToolTip(options.tip);
+    setWidening(*this, options.width == 0);
+}
+
+void Display::setText(const QString& text) {
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+    if (options_.tip.isEmpty())
+        setToolTip(fontMetrics().horizontalAdvance(text) > width() - 8 ? text : QString());
+}
+
+QSize Display::sizeHint() const {
+    return sizeFor(*this, QLineEdit::sizeHint(), options_.width > 0 ? options_.width : widthOfWideningBox, false);
+}
+
+QSize Display::minimumSizeHint() const {
+    return sizeHint().boundedTo({60, QWIDGETSIZE_MAX});
+}
+
+} // namespace quorvane::forms

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/input_queue.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class QMenuBar;
+
+namespace quorvane::forms {
+
+class Screen;
+
+/// The main window, and the stack of screens that stand on it.
+///
+/// Screens and message boxes are children of this window, not windows of the system: keys are lost while a window
+/// manager passes the focus from one window to another. The desk takes one input at a time from the queue, hands it
+/// to the screen on top and runs all that follows from it before it takes the next. A handler that opens a modal
+/// screen waits in run(), which goes on serving the queue. While the desk is not in view, a screen is a window of its
+/// own, and hosts the messages that it shows.
+class Desk : public QWidget {
+public:
+    Desk();
+    ~Desk() override;
+
+    /// Puts a screen on top and returns at once. The desk disposes of it when it closes.
+    void open(std::unique_ptr<Screen> screen);
+
+    /// Brings an open modeless screen to the top; false when none has that name.
+    bool raiseScreen(const QString& name);
+
+    /// Shows a screen modally and returns when it has closed.
+    void run(Screen& screen);
+
+    /// Serves the clerk until quit().
+    void serve();
+
+    /// Ends serve() and every run(); questions still open count as refused.
+    void quit() { quitting_ = true; }
+    [[nodiscard]] bool isQuitting() const { return quitting_; }
+
+    /// Runs the action inside the error boundary before the next input, unless its owner is gone by then.
+    void soon(QObject& owner, Action action);
+
+    /// The one error boundary: what the action throws is shown in a message, and all else stays as it was.
+    bool guard(const Action& action);
+
+    /// Beeps and shows a note that goes away at the next key or click.
+    void flash(const QString& text);
+
+    /// Repaints during long work. True when the clerk has pressed Esc or clicked the given button, or is closing the
+    /// program; every other key goes on waiting its turn.
+    bool breathe(const QWidget* cancelButton = nullptr);
+
+    [[nodiscard]] Screen* top() const { return stack_.empty() ? nullptr : stack_.back().screen; }
+    [[nodiscard]] QMenuBar& menuBar() const { return *menuBar_; }
+    void setWallpaper(const QPixmap& picture);
+
+    /// Replaces the wait for the next input, for a caller that makes the input itself.
+    void setWait(Action wait) { wait_ = std::move(wait); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Screen;
+    friend class Progress;
+
+    struct Layer {
+        Screen* screen;
+        QPointer<QWidget> shade; ///< Covers what lies under a modal screen.
+    };
+
+    struct Task {
+        QPointer<QObject> owner;
+        Action action;
+    };
+
+    void push(Screen& screen, bool modal);
+    void forget(Screen& screen);
+    void bringToTop(Screen& screen);
+    void markTop();
+    [[nodiscard]] QWidget* host();
+    [[nodiscard]] bool isModal() const { return !stack_.empty() && stack_.back().shade; }
+
+    void serveUntil(const std::function<bool()>& done);
+    void serveOne();
+    void disposeOfClosed();
+    void deliver(const Key& key);
+    void deliver(const Pointing& pointing);
+    void openMenu(QChar letter);
+
+    InputQueue queue_;
+    std::deque<Task> tasks_;
+    std::vector<Layer> stack_;
+    std::vector<std::unique_ptr<Screen>> owned_;
+    QMenuBar* menuBar_;
+    QWidget* workspace_;
+    QPointer<QWidget> flash_;
+    QPixmap wallpaper_;
+    Action wait_;
+    int depth_ = 0;            ///< How many handlers are waiting in run().
+    unsigned long served_ = 0; ///< Inputs taken so far.
+    bool quitting_ = false;
+};
+
+} // namespace quorvane::forms

@@ -1,0 +1,144 @@
+// How keys and clicks get from the queue to the screen on top. Inputs are delivered in serveOne() and nowhere else, so
+// no handler is ever entered by a later key, whatever it repaints meanwhile.
+
+#include "forms/desk.h"
+#include "forms/screen.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvane::forms {
+namespace {
+
+QWidget* widgetUnder(const Pointing& pointing) {
+    QWidget* window = pointing.window ? QWidget::find(pointing.window->winId()) : nullptr;
+    QWidget* child = window ? window->childAt(pointing.position.toPoint()) : nullptr;
+    return child ? child : window;
+}
+
+template <class Kind>
+Kind* enclosing(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (auto* found = dynamic_cast<Kind*>(widget))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+void Desk::soon(QObject& owner, Action action) {
+    tasks_.push_back({&owner, std::move(action)});
+}
+
+void Desk::serveUntil(const std::function<bool()>& done) {
+    while (!quitting_ && !done())
+        guard([this] { serveOne(); });
+}
+
+void Desk::serveOne() {
+    disposeOfClosed();
+    if (!tasks_.empty()) {
+        const Task task = std::move(tasks_.front());
+        tasks_.pop_front();
+        if (task.owner)
+            task.action();
+        return;
+    }
+    if (top() && !QApplication::activePopupWidget())
+        top()->cursor().settle();
+    QCoreApplication::processEvents();
+    if (!tasks_.empty() || quitting_ || (top() && top()->isClosed()))
+        return;
+
+    if (const auto input = queue_.take())
+        std::visit([this](const auto& taken) { deliver(taken); }, *input);
+    else if (wait_)
+        wait_();
+    else
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Desk::deliver(const Key& key) {
+    ++served_;
+    delete flash_;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        queue_.releaseToPopup(key, *popup);
+        return;
+    }
+    Screen* screen = top();
+    const bool control = key.modifiers == Qt::ControlModifier;
+    if (screen && ((control && key.code == Qt::Key_F4 && screen->options().closeBox) ||
+                   (key.is(Qt::Key_Escape) && screen->options().escapeCloses))) {
+        screen->closeRequested();
+    } else if (screen && !isModal() && control && key.code == Qt::Key_F6) {
+        bringToTop(*stack_.front().screen);
+    } else if (!isModal() && key.is(Qt::Key_F10)) {
+        openMenu({});
+    } else if (!(screen && screen->cursor().press(key)) && !isModal() && key.modifiers.testFlag(Qt::AltModifier) &&
+               !key.letter().isNull()) {
+        openMenu(key.letter());
+    }
+}
+
+/// Opens the menu that has the access key, or the first one for a null letter.
+void Desk::openMenu(QChar letter) {
+    for (QAction* title : menuBar_->actions()) {
+        if (!letter.isNull() && accessKeyOf(title->text()) != letter)
+            continue;
+        if (QMenu* menu = title->menu()) {
+            menuBar_->setActiveAction(title);
+            menu->setActiveAction(menu->actions().value(0));
+        } else {
+            title->trigger();
+        }
+        return;
+    }
+}
+
+void Desk::deliver(const Pointing& pointing) {
+    const bool press = pointing.type == QEvent::MouseButtonPress || pointing.type == QEvent::MouseButtonDblClick;
+    if (pointing.type != QEvent::MouseMove)
+        ++served_;
+    if (press)
+        delete flash_;
+
+    QWidget* widget = QApplication::activePopupWidget() ? nullptr : widgetUnder(pointing);
+    if (auto* screen = enclosing<Screen>(widget)) {
+        if (press && !isModal())
+            bringToTop(*screen);
+        if (screen == top() && pointing.type != QEvent::MouseButtonRelease)
+            screen->pointerOver(widget);
+        if (press) {
+            const auto before = served_;
+            auto* control = enclosing<Control>(widget);
+            if (screen != top() || (control && control->available() && !screen->cursor().isOn(*control) &&
+                                    !screen->cursor().moveTo(*control)))
+                return;
+            // The check asked a question, and the release of this press has gone to it.
+            if (served_ != before)
+                return;
+        }
+    }
+    queue_.release(pointing);
+}
+
+bool Desk::breathe(const QWidget* cancelButton) {
+    QCoreApplication::processEvents();
+    const auto cancels = [cancelButton](const Input& input) {
+        if (const auto* key = std::get_if<Key>(&input))
+            return key->is(Qt::Key_Escape);
+        const auto& pointing = std::get<Pointing>(input);
+        return pointing.type == QEvent::MouseButtonPress && widgetUnder(pointing) == cancelButton;
+    };
+    const bool cancelled = cancelButton && queue_.pluck(cancels);
+    // A click was aimed at what is in view now, not at what will be there when the work ends.
+    while (queue_.pluck([](const Input& input) {
+        const auto* pointing = std::get_if<Pointing>(&input);
+        return pointing && pointing->type != QEvent::MouseButtonRelease;
+    })) {
+    }
+    return cancelled || quitting_;
+}
+
+} // namespace quorvane::forms

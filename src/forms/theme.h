@@ -1,0 +1,27 @@
+#pragma once
+
+#include "forms/message.h"
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+namespace quorvane::forms {
+
+/// Settings that Qt reads while it starts; call before the QApplication is made.
+void prepareToolkit();
+
+/// Gives the application its one look, its Spanish locale and Qt's own Spanish texts.
+void applyTheme();
+
+/// Tells the theme what a widget is, or what state it is in.
+void setRole(QWidget& widget, const char* role);
+
+/// The sign of a message; empty for Icon::None.
+[[nodiscard]] QLabel& iconLabel(Icon icon, int size = 32);
+
+/// The background of a marked column or row of a grid.
+constexpr QColor markedColour{0xff, 0xf6, 0xd6};
+
+} // namespace quorvane::forms

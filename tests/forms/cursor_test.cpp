@@ -1,0 +1,146 @@
+#include "forms/progress.h"
+#include "forms/sample_screen.h"
+#include "support/clerk.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane::tests {
+namespace {
+
+class Keying : public testing::Test {
+protected:
+    Keying() { clerk.open<SampleScreen>(saved); }
+
+    SampleScreen& screen() const { return dynamic_cast<SampleScreen&>(*clerk.desk.top()); }
+
+    QStringList saved;
+    Clerk clerk;
+};
+
+TEST_F(Keying, KeysTypedAheadPassThroughChecksAndQuestionsInOrder) {
+    clerk.keys("1muñoz\n104\n01022003nota\n\n\n"
+               "1josé\n101n99\n\n{Alt+G}{Alt+N}\n\n");
+    EXPECT_EQ(saved, QStringList({"1|MUÑOZ|104|01/02/2003|nota", "1|JOSÉ|99||"}));
+}
+
+TEST_F(Keying, ARefusedValueHoldsTheCursorAgainstEveryWayOut) {
+    clerk.keys("7");
+    EXPECT_EQ(clerk.validation(), "Sexo\nUse 1 o 2");
+    clerk.keys("\n{Tab}{Up}{Shift+Tab}{PgDown}{Alt+G}");
+    clerk.click("edad");
+    clerk.click("grabar");
+    clerk.clickTab(1);
+    EXPECT_FALSE(screen().cursor().moveTo(screen().note));
+    EXPECT_EQ(clerk.cursor(), "sexo");
+    EXPECT_EQ(screen().pages.front(), 0);
+    EXPECT_TRUE(clerk.shows("Cntayuda1"));
+
+    clerk.keys("1");
+    EXPECT_EQ(clerk.validation(), "");
+    EXPECT_EQ(clerk.cursor(), "nombre");
+    EXPECT_FALSE(clerk.shows("Cntayuda1"));
+}
+
+TEST_F(Keying, TheNextBoxIsPickedAfterTheCheckAndItsPageComesToTheFront) {
+    clerk.keys("2ana\n30\n");
+    EXPECT_EQ(clerk.cursor(), "esposo");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.cursor(), "fecha");
+    EXPECT_EQ(screen().pages.front(), 1);
+    clerk.clickTab(0);
+    EXPECT_EQ(clerk.cursor(), "sexo");
+}
+
+TEST_F(Keying, ThePointerCanSuspendOneCheckButNotAStrictOne) {
+    screen().onPointerOver(screen().save, [&] { screen().cursor().LFLAGVALIDACION1 = true; });
+    screen().name.setStrictCheck([] { return Verdict::stay(); });
+    clerk.hover("grabar");
+    clerk.keys("7");
+    EXPECT_EQ(clerk.cursor(), "nombre");
+    EXPECT_FALSE(screen().cursor().LFLAGVALIDACION1);
+    clerk.click("grabar");
+    EXPECT_EQ(clerk.cursor(), "nombre");
+}
+
+TEST_F(Keying, AMoveAskedForWhileLeavingReplacesTheDestination) {
+    int left = 0;
+    screen().sex.onLeft([&] {
+        ++left;
+        screen().cursor().moveTo(screen().note);
+    });
+    clerk.keys("1");
+    EXPECT_EQ(clerk.cursor(), "nota");
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(Keying, DisablingABoxUnderTheCursorIsNotLeavingIt) {
+    clerk.start([&] { screen().sex.setEnabled(false); });
+    EXPECT_EQ(clerk.cursor(), "nombre");
+    EXPECT_EQ(clerk.validation(), "");
+    EXPECT_FALSE(clerk.shows("Cntayuda1"));
+}
+
+TEST_F(Keying, AClickWhoseCheckAskedAQuestionPressesNothing) {
+    clerk.keys("1\n10");
+    screen().age.setText("105");
+    clerk.click("grabar");
+    EXPECT_EQ(clerk.dismiss(), "Confirma la edad?");
+    EXPECT_EQ(clerk.screen(), "ficha");
+    clerk.click("grabar");
+    clerk.click("sexo");
+    EXPECT_EQ(clerk.message(), "Seguro de Grabar");
+    clerk.click("Sí");
+    EXPECT_EQ(saved.size(), 1);
+}
+
+TEST_F(Keying, AFailureIsShownAndLeavesWhatWasTyped) {
+    clerk.keys("1ana\n30\n\nfalla{Alt+G}");
+    EXPECT_EQ(clerk.dismiss(), "No se pudo escribir ficha.dbf");
+    EXPECT_EQ(clerk.screen(), "ficha");
+    EXPECT_EQ(clerk.text("nombre"), "ANA");
+}
+
+TEST_F(Keying, BoxesTakeOnlyWhatTheirMaskLengthAndCodePageAllow) {
+    const struct {
+        Box& box;
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {screen().age, "a1 -2", "12"},         {screen().name, "ñandú Ωdel valle grande", "ÑANDÚ DEL VA"},
+        {screen().date, "1/2/20", "01/02/20"}, {screen().date, "3112{Backspace}{Backspace}{Backspace}0", "31/0"},
+        {screen().note, "ac{Left}b", "abc"},
+    };
+    for (const auto& [box, typed, held] : cases) {
+        screen().cursor().place(box);
+        clerk.keys(typed);
+        EXPECT_EQ(box.text(), held) << typed;
+    }
+    screen().date.setDate({2020, 12, 31});
+    screen().cursor().place(screen().date);
+    clerk.keys("{Home}0101");
+    EXPECT_EQ(screen().date.date(), QDate(2020, 1, 1));
+}
+
+TEST_F(Keying, BackspaceGoesBackFromAnEmptyBoxUnlessTheGuardHolds) {
+    clerk.keys("1a\n{Backspace}");
+    EXPECT_EQ(clerk.cursor(), "nombre");
+    clerk.keys("{Backspace}{Backspace}{Backspace}");
+    EXPECT_EQ(clerk.cursor(), "nombre");
+    clerk.keys("{Tab}");
+    EXPECT_EQ(clerk.cursor(), "edad");
+}
+
+TEST_F(Keying, LongWorkTakesOnlyEscapeAndLeavesOtherKeysForTheScreen) {
+    bool finished = true;
+    screen().onKey(Qt::Key_F5, [&] {
+        Progress progress(clerk.desk, "Trabajo");
+        progress.step("Copiando", true);
+        finished = progress.advance(1, 2);
+    });
+    clerk.keys("{F5}1{Esc}ana");
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(clerk.text("nombre"), "ANA");
+}
+
+} // namespace
+} // namespace quorvane::tests

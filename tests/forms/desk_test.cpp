@@ -1,0 +1,105 @@
+#include "forms/pickers.h"
+#include "forms/registry.h"
+#include "forms/sample_screen.h"
+#include "support/clerk.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorvane::tests {
+namespace {
+
+class Choices final : public Screen {
+public:
+    Choices(Desk& desk, const QString& name) : Screen(desk, {.name = name, .title = name, .modal = false}) {
+        list.setEntries({{"01", "ALTA"}, {"02", "BAJA"}, {"03", "MEDIA"}});
+        level.option(1).hide();
+        setContent(column({list, level, year, tick}));
+        for (Control* control : std::initializer_list<Control*>{&list, &level, &year, &tick})
+            control->onChanged([this] { ++changes; });
+    }
+
+    List& list = add<List>("lista");
+    OptionGroup& level = add<OptionGroup>("nivel", {{"&Uno", "Dos", "Tres"}});
+    Spinner& year = add<Spinner>("año", {.minimum = 1990, .maximum = 2030, .value = 2000});
+    Tick& tick = add<Tick>("marca", {"&Marca"});
+    int changes = 0;
+};
+
+TEST(Desk, ListsOptionsSpinnersAndTicksWorkByKeyboard) {
+    Clerk clerk;
+    clerk.open<Choices>("a");
+    auto& screen = dynamic_cast<Choices&>(*clerk.desk.top());
+    clerk.keys("{Down}{Space}{Down}\n\n{Down}\n2024{Up}\n{Space}");
+    EXPECT_EQ(screen.list.chosen().code, "02");
+    EXPECT_EQ(screen.level.chosen(), 2);
+    EXPECT_EQ(screen.year.value(), 2025);
+    EXPECT_TRUE(screen.tick.isChecked());
+    clerk.keys("{Alt+U}");
+    EXPECT_EQ(screen.level.chosen(), 0);
+
+    const int byTheClerk = std::exchange(screen.changes, 0);
+    clerk.start([&] {
+        screen.list.choose("03");
+        screen.level.choose(2);
+        screen.year.setValue(1999);
+        screen.tick.setChecked(false);
+    });
+    EXPECT_EQ(byTheClerk, 7);
+    EXPECT_EQ(screen.changes, 0);
+}
+
+TEST(Desk, MenusOpenOverModelessScreensButNotUnderAModalOne) {
+    QStringList saved;
+    Registry registry;
+    Clerk clerk;
+    registry.add("a", [](Desk& desk) { return std::make_unique<Choices>(desk, "a"); });
+    registry.add("b", [](Desk& desk) { return std::make_unique<Choices>(desk, "b"); });
+    registry.add<SampleScreen>("ficha", saved);
+    QMenu* menu = clerk.desk.menuBar().addMenu("&Pantallas");
+    for (const QString name : {"a", "b", "ficha"})
+        menu->addAction("&" + name,
+                        [&, name] { clerk.desk.soon(*menu, [&, name] { registry.open(clerk.desk, name); }); });
+
+    clerk.keys("{Alt+P}a{Down}{Alt+P}b{F10}\n");
+    EXPECT_EQ(clerk.screen(), "a");
+    EXPECT_EQ(clerk.text("lista"), "ALTA");
+    clerk.keys("{Ctrl+F6}");
+    EXPECT_EQ(clerk.screen(), "b");
+    clerk.keys("{Alt+P}f1{Alt+P}a{Ctrl+F6}");
+    EXPECT_EQ(clerk.screen(), "ficha");
+    EXPECT_EQ(clerk.text("nombre"), "A");
+    clerk.click("closeBox");
+    clerk.keys("{Ctrl+F4}{Ctrl+F4}");
+    EXPECT_EQ(clerk.screen(), "");
+}
+
+TEST(Desk, PickersTakeATypedPathOrABrowsedOneAndNothingElse) {
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir("envíos");
+    for (const char* name : {"/envíos/a.txt", "/envíos/B.ZIP"})
+        QFile(folder.path() + name).open(QFile::WriteOnly);
+    Clerk clerk;
+    std::optional<QString> picked;
+    const auto pickZip = [&] { picked = pickFile(clerk.desk, "Archivo", folder.path(), {"zip"}); };
+
+    clerk.start([&] { picked = pickFolder(clerk.desk, "Carpeta", "/"); });
+    clerk.keys(folder.path() + "/envíos\n");
+    EXPECT_EQ(picked, folder.path() + "/envíos/");
+
+    clerk.start(pickZip);
+    clerk.keys("{Tab}{Down}\n{Down}\n");
+    EXPECT_EQ(picked, folder.path() + "/envíos/B.ZIP");
+
+    clerk.start(pickZip);
+    clerk.keys("envíos/a.txt\n");
+    EXPECT_TRUE(clerk.dismiss().contains("a.txt"));
+    clerk.keys("{Esc}");
+    EXPECT_EQ(picked, std::nullopt);
+}
+
+} // namespace
+} // namespace quorvane::tests

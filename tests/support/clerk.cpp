@@ -1,0 +1,150 @@
+#include "support/clerk.h"
+
+#include "forms/panels.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+
+#include <stdexcept>
+
+namespace quorvane::tests {
+namespace {
+
+void post(QWindow* window, QKeyCombination key, const QString& text) {
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text));
+}
+
+QWidget* descend(QWidget* from, const QString& path) {
+    for (const QString& name : path.split('/'))
+        from = from ? from->findChild<QWidget*>(name) : nullptr;
+    return from;
+}
+
+} // namespace
+
+Clerk::Clerk(MainWindow window) {
+    desk.setWait([this] { fiber_.pause(); });
+    desk.resize(1366, 740);
+    desk.winId();
+    if (window == MainWindow::Shown)
+        desk.show();
+    fiber_.resume();
+}
+
+Clerk::~Clerk() {
+    desk.quit();
+    fiber_.resume();
+}
+
+void Clerk::start(forms::Action action) {
+    desk.soon(desk, std::move(action));
+    fiber_.resume();
+}
+
+void Clerk::keys(const QString& text) {
+    QWindow* window = desk.windowHandle();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            post(window, Qt::Key_Return, "\r");
+        } else if (text[i] == '{') {
+            const QString name = text.mid(i + 1, text.indexOf('}', i) - i - 1);
+            const QKeyCombination key = QKeySequence(name)[0];
+            if (key.key() == Qt::Key_unknown)
+                throw std::invalid_argument("no such key: " + name.toStdString());
+            post(window, key, key.key() == Qt::Key_Space ? " " : "");
+            i += name.size() + 1;
+        } else {
+            post(window, static_cast<Qt::Key>(text[i].toUpper().unicode()), text[i]);
+        }
+    }
+    fiber_.resume();
+}
+
+void Clerk::click(const QString& name, std::optional<QPoint> at) {
+    point(widget(name), at, {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+void Clerk::hover(const QString& name, std::optional<QPoint> at) {
+    point(widget(name), at, {QEvent::MouseMove});
+}
+
+void Clerk::clickTab(int page) {
+    const auto& tabs = *desk.top()->findChild<QTabBar*>();
+    point(tabs, tabs.tabRect(page).center(), {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+}
+
+void Clerk::point(const QWidget& widget, std::optional<QPoint> at, std::initializer_list<QEvent::Type> events) {
+    if (!widget.isVisible())
+        throw std::invalid_argument(widget.objectName().toStdString() + " is not in view");
+    // A check box answers only on its mark and caption, which may be far from the middle of its cell.
+    const QPoint middle(qobject_cast<const QAbstractButton*>(&widget) ? 8 : widget.width() / 2, widget.height() / 2);
+    const QPoint target = widget.mapTo(widget.window(), at.value_or(middle));
+    const auto send = [&](QEvent::Type type, QPoint where) {
+        const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const auto held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(
+            widget.window()->windowHandle(),
+            new QMouseEvent(type, where, widget.window()->mapToGlobal(where), button, held, {}));
+    };
+    send(QEvent::MouseMove, target + QPoint(1, 0));
+    for (const QEvent::Type type : events)
+        send(type, target);
+    fiber_.resume();
+}
+
+QString Clerk::screen() const {
+    return desk.top() ? desk.top()->objectName() : QString();
+}
+
+QString Clerk::cursor() const {
+    const forms::Control* control = desk.top() ? desk.top()->cursor().current() : nullptr;
+    return control ? control->widget().objectName() : QString();
+}
+
+QString Clerk::message() const {
+    return screen() == "mensaje" ? text("texto") : QString();
+}
+
+QString Clerk::messageTitle() const {
+    return screen() == "mensaje" ? desk.top()->windowTitle() : QString();
+}
+
+QString Clerk::dismiss() {
+    QString said = message();
+    if (!said.isEmpty())
+        keys("\n");
+    return said;
+}
+
+QString Clerk::validation() const {
+    return desk.top() ? desk.top()->validation().said() : QString();
+}
+
+QString Clerk::text(const QString& name) const {
+    for (const char* property : {"text", "currentText", "plainText"})
+        if (const QVariant value = widget(name).property(property); value.isValid())
+            return value.toString();
+    throw std::invalid_argument(name.toStdString() + " shows no text");
+}
+
+bool Clerk::fits() const {
+    const QSize wanted = desk.top()->sizeHint();
+    return wanted.width() <= 1350 && wanted.height() <= 690;
+}
+
+void Clerk::screenshot(const QString& file) {
+    (desk.top() ? desk.top()->window() : &desk)->grab().save(file);
+}
+
+QWidget& Clerk::widget(const QString& name) const {
+    QWidgetList places = QApplication::topLevelWidgets();
+    places.prepend(desk.top());
+    for (QWidget* place : places)
+        if (QWidget* found = descend(place, name))
+            return *found;
+    throw std::invalid_argument("no widget is named " + name.toStdString());
+}
+
+} // namespace quorvane::tests

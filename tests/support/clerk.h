@@ -1,0 +1,84 @@
+#pragma once
+
+#include "forms/desk.h"
+#include "forms/screen.h"
+#include "support/fiber.h"
+
+namespace quorvane::tests {
+
+/// Works the screens as a clerk would, with real key and mouse events posted to a main window of 1366x740.
+///
+/// The desk runs on a fiber, and each call here returns once the program is waiting for the next key. So a test reads
+/// from top to bottom even while a handler is blocked in a question:
+///
+///     clerk.keys("12345{Enter}{Alt+G}");
+///     EXPECT_EQ(clerk.message(), "Seguro de Grabar");
+///     clerk.keys("{Alt+N}");
+///
+/// Declare the clerk after whatever its screens refer to: they close when it is destroyed.
+class Clerk {
+public:
+    enum class MainWindow { Shown, Hidden };
+
+    explicit Clerk(MainWindow window = MainWindow::Shown);
+    ~Clerk();
+
+    /// Runs program code that may open screens or ask questions, as a menu entry would.
+    void start(forms::Action action);
+
+    /// Opens `Kind(desk, arguments...)`.
+    template <class Kind, class... Arguments>
+    void open(Arguments&&... arguments) {
+        start([&] { desk.open(std::make_unique<Kind>(desk, std::forward<Arguments>(arguments)...)); });
+    }
+
+    /// Types the text, all of it ahead of the screen. Braces name other keys: {Enter} {Tab} {Esc} {Up} {F2} {Alt+G}
+    /// {Shift+Tab} {Backspace} {PgDown}; "\n" is Enter too.
+    void keys(const QString& text);
+
+    /// The pointer, on the middle of a widget or on a point of it.
+    void click(const QString& name, std::optional<QPoint> at = {});
+    void hover(const QString& name, std::optional<QPoint> at = {});
+    void clickTab(int page);
+
+    /// The name of the screen on top; empty when none is open.
+    [[nodiscard]] QString screen() const;
+
+    /// The name of the control that has the cursor.
+    [[nodiscard]] QString cursor() const;
+
+    /// The text and the title of the message box on top; empty when there is none.
+    [[nodiscard]] QString message() const;
+    [[nodiscard]] QString messageTitle() const;
+
+    /// Presses the default button of the message box on top, and returns its text.
+    QString dismiss();
+
+    /// What the validation panel of the screen on top says, its lines separated by "\n"; empty while it is hidden.
+    [[nodiscard]] QString validation() const;
+
+    /// What a box, label, button, list or memo shows.
+    [[nodiscard]] QString text(const QString& name) const;
+    [[nodiscard]] bool shows(const QString& name) const { return find(name).isVisible(); }
+    [[nodiscard]] bool enabled(const QString& name) const { return find(name).isEnabled(); }
+
+    /// A widget of any open screen. "Cont1/Text2" is the Text2 within Cont1. One that is not there fails the test.
+    template <class Kind = QWidget>
+    [[nodiscard]] Kind& find(const QString& name) const {
+        return dynamic_cast<Kind&>(widget(name));
+    }
+
+    /// Whether the screen on top has all the room that it asks for.
+    [[nodiscard]] bool fits() const;
+    void screenshot(const QString& file);
+
+    forms::Desk desk;
+
+private:
+    [[nodiscard]] QWidget& widget(const QString& name) const;
+    void point(const QWidget& widget, std::optional<QPoint> at, std::initializer_list<QEvent::Type> events);
+
+    Fiber fiber_{[this] { desk.serve(); }};
+};
+
+} // namespace quorvane::tests
