@@ -5,7 +5,6 @@
 namespace quorvane::table {
 
 class Store;
-class Transaction;
 
 /// Any number of appends and rewrites that reach the table together at commit(), with one round of syncs, or not at
 /// all: dropping the batch, an Error or a kill leaves the table as it was.
@@ -33,7 +32,10 @@ private:
     friend class Table;
     explicit Batch(std::shared_ptr<Store> store);
 
-    std::unique_ptr<Transaction> transaction_;
+    struct State;
+    State& state() const;
+
+    std::unique_ptr<State> state_;
 };
 
 } // namespace quorvane::table

@@ -7,6 +7,7 @@
 namespace quorvane::table {
 
 class Store;
+struct Bound;
 
 /// Which rows a cursor shows, and which way round.
 struct Walk {
@@ -67,14 +68,29 @@ public:
 private:
     friend class Table;
     enum class Place { BeforeFirst, OnRow, PastLast };
+    enum class Match { Whole, Prefix, Nearest };
 
     Cursor(std::shared_ptr<Store> store, std::string tag, Walk walk);
+
+    bool start(bool onward);
+    bool step(bool onward);
+    bool search(const Key& key, Match match);
+    std::string fitted(const Key& key, bool whole) const;
+    bool moveStored(RecordNumber from, bool onward);
+    bool moveIndexed(Bound bound, const std::string& within, bool onward);
+    bool shown(const RowView& row) const;
+    bool arrive(Row row, std::string entry);
+    bool leave(bool onward);
 
     std::shared_ptr<Store> store_;
     std::string tag_;
     Walk walk_;
+    std::size_t keySize_ = 0;
+    char padding_ = ' ';
+    std::string range_; ///< what every key shown begins with
     Place place_ = Place::BeforeFirst;
     Row row_;
+    std::string entry_; ///< the row's, in the tag
 };
 
 } // namespace quorvane::table

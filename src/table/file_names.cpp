@@ -34,6 +34,10 @@ fs::path resolveCase(const fs::path& path) {
     return directory / name;
 }
 
+fs::path companionOf(const fs::path& file, const char* extension) {
+    return resolveCase(fs::path(file).replace_extension(extension));
+}
+
 bool existsIgnoringCase(const fs::path& path) {
     return present(resolveCase(path));
 }

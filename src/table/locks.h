@@ -15,6 +15,9 @@ class Store;
 ///     lock->save();
 class RowLock {
 public:
+    RowLock(RowLock&&) = default;
+    RowLock& operator=(RowLock&&) = default;
+
     /// The row as read afresh once the lock was had, with the changes made to it since.
     Row& row() { return row_; }
     const Row& row() const { return row_; }
@@ -35,6 +38,10 @@ private:
 /// The sole right to change a table, for as long as this lives. Other handles still read; their locks are refused and
 /// their appends wait. Meanwhile the table's files are whole and still, and may be copied as they are.
 class TableLock {
+public:
+    TableLock(TableLock&&) = default;
+    TableLock& operator=(TableLock&&) = default;
+
 private:
     friend class Table;
     explicit TableLock(std::shared_ptr<void> hold) : hold_(std::move(hold)) {}

@@ -84,6 +84,7 @@ public:
     void buildTags(const std::vector<Tag>& tags);
 
 private:
+    friend class Replacement;
     explicit Table(std::shared_ptr<Store> store) : store_(std::move(store)) {}
 
     std::shared_ptr<Store> store_;

@@ -1,0 +1,121 @@
+#include "table/table.h"
+
+#include "table/file_names.h"
+#include "table/storage/opening.h"
+#include "table/storage/transaction.h"
+
+namespace quorvane::table {
+namespace {
+
+std::shared_ptr<Store> openShared(FileSystem& files, const Location& location, const Schema* declared) {
+    if (auto store = openStore(files, location, LockMode::Shared, declared))
+        return store;
+    throw Error(Error::Kind::InUse, location.directory / location.file);
+}
+
+} // namespace
+
+Table Table::open(const Path& directory, const Schema& schema, FileSystem& files) {
+    return Table(openShared(files, {directory, schema.file()}, &schema));
+}
+
+Table Table::open(const Path& file, FileSystem& files) {
+    return Table(openShared(files, Location::of(file), nullptr));
+}
+
+std::optional<Table> Table::openExclusive(const Path& directory, const Schema& schema, FileSystem& files) {
+    auto store = openStore(files, {directory, schema.file()}, LockMode::Exclusive, &schema);
+    return store ? std::optional(Table(std::move(store))) : std::nullopt;
+}
+
+Table Table::create(const Path& directory, const Schema& schema, FileSystem& files) {
+    createFiles(files, {directory, schema.file()}, schema);
+    return open(directory, schema, files);
+}
+
+Table Table::create(const Path& file, const Layout& layout, FileSystem& files) {
+    createFiles(files, Location::of(file), layout);
+    return open(file, files);
+}
+
+const Table::Path& Table::path() const {
+    return store_->dbf().path();
+}
+
+std::vector<Table::Path> Table::dataFiles() const {
+    if (layout().memoColumns().empty())
+        return {path()};
+    return {path(), companionOf(path(), ".fpt")};
+}
+
+const Layout& Table::layout() const {
+    return store_->layout();
+}
+
+std::vector<Tag> Table::tags() const {
+    return store_->read(Store::Need::Index, [&] { return tagsOf(*store_); });
+}
+
+RecordNumber Table::size() const {
+    return store_->read(Store::Need::Rows, [&] { return store_->stamp().count; });
+}
+
+Cursor Table::cursor(Walk walk) const {
+    return {store_, "", std::move(walk)};
+}
+
+Cursor Table::cursor(const Tag& order, Walk walk) const {
+    return {store_, order.name(), std::move(walk)};
+}
+
+Row Table::read(RecordNumber record) const {
+    auto row = store_->read(Store::Need::Rows, [&] { return readRow(*store_, record); });
+    if (!row)
+        noSuchRow(*store_, record);
+    return std::move(*row);
+}
+
+std::optional<Row> Table::find(const Tag& tag, const Key& key) const {
+    return store_->read(Store::Need::Index, [&]() -> std::optional<Row> {
+        const Index::Entry& indexed = tagOf(*store_, tag.name());
+        const std::string wanted = wholeKey(key, indexed.tree.shape());
+        Bound from{wanted};
+        while (auto found = readNearest(*store_, indexed, from, wanted)) {
+            if (!found->row.deleted())
+                return std::move(found->row);
+            from = {std::move(found->entry), false};
+        }
+        return std::nullopt;
+    });
+}
+
+std::optional<Row> Table::findFirst(const Filter& filter) const {
+    Cursor rows = cursor({.filter = filter});
+    return rows.first() ? std::optional(rows.row()) : std::nullopt;
+}
+
+void Table::scan(const std::function<void(const RowView&)>& visit) const {
+    scanRows(*store_, [&](const RowView& row) {
+        if (!row.deleted())
+            visit(row);
+    });
+}
+
+std::size_t Table::count(const Filter& filter) const {
+    std::size_t count = 0;
+    scanRows(*store_, [&](const RowView& row) { count += !row.deleted() && (!filter || filter(row)); });
+    return count;
+}
+
+RecordNumber Table::append(const RowView& row) {
+    Transaction transaction(store_);
+    const RecordNumber record = transaction.append(row);
+    transaction.commit();
+    return record;
+}
+
+Batch Table::batch() {
+    return Batch(store_);
+}
+
+} // namespace quorvane::table
