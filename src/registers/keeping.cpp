@@ -1,0 +1,82 @@
+#include "registers/keeping.h"
+
+#include "site/numbering.h"
+
+namespace quorvane::registers {
+namespace {
+
+namespace state = site::state;
+
+void sign(const site::Site& site, const site::Register& which, table::Row& row) {
+    const site::User& user = site.user();
+    text::put(row, which.usuario, (which == site::births ? user.glo_codusu : user.glo_cusuario).trimmed());
+    text::put(row, which.fecmodreg, site.today());
+}
+
+void markAsNew(const site::Site& site, const site::Register& which, table::Row& row) {
+    const site::Identity& identity = site.identity();
+    text::put(row, which.table.coddisa, identity.glo_ccoddisa);
+    text::put(row, which.table.codred, identity.glo_ccodred);
+    text::put(row, which.table.codmicred, identity.glo_ccodmicrored);
+    text::put(row, which.table.ptodigi, identity.glo_cptodig);
+    row.set(which.table.estado, state::unsent);
+    row.set(which.numenvio, 0);
+    sign(site, which, row);
+    row.copy(which.keyingDate, row, which.fecmodreg);
+}
+
+/// Only the birth register promises that a new record's form number is its own.
+bool repeatsForm(const site::Register& which, table::Batch& batch, const table::Row& row) {
+    return which == site::births && !row.blank(which.serial) && batch.find(which.bySerial, row.text(which.serial));
+}
+
+} // namespace
+
+Appending appendRecord(const site::Site& site, const site::Register& which, table::Row& row) {
+    table::Table records = site.open(which.table);
+    markAsNew(site, which, row);
+
+    // The number is taken first: a row without one would have no identity upstream.
+    const site::Numbering numbering = site::takeRecordNumber(site, which, row);
+    if (numbering != site::Numbering::Done)
+        return numbering == site::Numbering::CounterHeld ? Appending::CounterHeld : Appending::CounterExhausted;
+
+    // Inside a batch nobody else can store the form between the look and the append.
+    table::Batch batch = records.batch();
+    if (repeatsForm(which, batch, row))
+        return Appending::FormNumberTaken;
+    batch.append(row);
+    batch.commit();
+    return Appending::Done;
+}
+
+void rewriteRecord(const site::Site& site, const site::Register& which, table::RowLock& lock) {
+    table::Row& row = lock.row();
+    sign(site, which, row);
+    if (const auto was = row.text(which.table.estado); was == state::sent || was == state::resent)
+        row.set(which.table.estado, state::modified);
+    lock.save();
+}
+
+Annulment annulmentOf(const site::Register& which, const table::RowView& row) {
+    const auto now = row.text(which.table.estado);
+    if (now == state::annulled)
+        return Annulment::AlreadyAnnulled;
+    if (now == state::sent || now == state::resent || now == state::modified)
+        return Annulment::AlreadySent;
+    return Annulment::Allowed;
+}
+
+Annulment annulRecord(const site::Site& site, const site::Register& which, table::RecordNumber record) {
+    auto lock = site.open(which.table).lock(record);
+    if (!lock)
+        return Annulment::HeldElsewhere;
+    const Annulment annulment = annulmentOf(which, lock->row());
+    if (annulment == Annulment::Allowed) {
+        lock->row().set(which.table.estado, state::annulled);
+        lock->save();
+    }
+    return annulment;
+}
+
+} // namespace quorvane::registers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "site/site.h"
+
+// All that a clerk's screens write to a register. Each write is on the disk when it returns; a failed one throws and
+// has changed nothing.
+
+namespace quorvane::registers {
+
+enum class Appending {
+    Done,
+    CounterHeld,
+    CounterExhausted,
+    FormNumberTaken, ///< another workstation stored that birth form a moment ago
+};
+
+/// Completes a row that holds a certificate's answers with site key, state, dates, user and numbers, and appends it.
+[[nodiscard]] Appending appendRecord(const site::Site& site, const site::Register& which, table::Row& row);
+
+/// Saves the changes made to a locked row, signed and dated. A record already sent becomes due for a resend.
+void rewriteRecord(const site::Site& site, const site::Register& which, table::RowLock& lock);
+
+enum class Annulment { Allowed, AlreadyAnnulled, AlreadySent, HeldElsewhere };
+
+/// What the record's state allows. Once sent it is counted upstream, where no annulment would reach it.
+[[nodiscard]] Annulment annulmentOf(const site::Register& which, const table::RowView& row);
+
+/// Annuls the record if the state that it has under the lock allows it.
+[[nodiscard]] Annulment annulRecord(const site::Site& site, const site::Register& which, table::RecordNumber record);
+
+} // namespace quorvane::registers
