@@ -1,0 +1,54 @@
+#include "setup/accounts.h"
+
+#include "setup/refusal.h"
+#include "site/scrambler.h"
+
+#include <utility>
+
+namespace quorvane::setup {
+namespace {
+
+using site::usuario;
+
+void requireFit(const QString& value, const table::Column& column, const QString& what) {
+    if (value.isEmpty() || std::cmp_greater(value.size(), column.width()) || !text::storable(value))
+        throw Refusal(QString("%1 debe tener de 1 a %2 caracteres que las tablas puedan guardar")
+                          .arg(what, QString::number(column.width())));
+}
+
+void addAccount(const site::Site& site, const Account& account, const std::string& scrambled) {
+    table::Table users = site.open(usuario);
+    const QString name = text::upper(account.name.trimmed());
+    const QString code = text::zeroPadded(users.size() + 1, 2);
+    requireFit(name, usuario.nombre, QString("El nombre de usuario \"%1\"").arg(name));
+    if (users.find(usuario.byName, text::toStored(name)))
+        throw Refusal(QString("El usuario %1 está repetido").arg(name));
+    if (!site.open(site::perfil).find(site::perfil.byCode, text::toStored(account.profile)))
+        throw Refusal(QString("El perfil \"%1\" del usuario %2 no existe").arg(account.profile, name));
+    if (std::cmp_greater(code.size(), usuario.codusuario.width()))
+        throw Refusal("No puede haber más de 99 usuarios");
+
+    table::Row row(usuario);
+    text::put(row, usuario.codusuario, code);
+    text::put(row, usuario.codperfil, account.profile);
+    text::put(row, usuario.nombre, name);
+    // The user administration saves no account without a document, not even to change its password.
+    row.set(usuario.documento, "SIN DOCUMENTO").set(usuario.passw, scrambled).set(usuario.flgactivo, true);
+    users.append(row);
+
+    table::RowLock parameters = site.lockOnlyRow(site::parametro).value();
+    text::put(parameters.row(), site::parametro.sec_usuari, code);
+    parameters.save();
+}
+
+} // namespace
+
+void createAccounts(const site::Site& site, const std::vector<Account>& others, const QString& password) {
+    requireFit(password.trimmed(), usuario.passw, "La clave");
+    const std::string scrambled = site::Scrambler(site).Encripta(password.trimmed());
+    addAccount(site, {.name = "ADMIN", .profile = "7"}, scrambled);
+    for (const Account& account : others)
+        addAccount(site, account, scrambled);
+}
+
+} // namespace quorvane::setup
