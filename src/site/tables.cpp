@@ -15,6 +15,7 @@ std::vector<const Declaration*> allTables() {
         &t35, &t62, &t64, &t65, &t71, &ocupacion, &ocupacio,
         &catcie10, &tabla_d, &tabla_e, &tcombina, &tab_def, &inforcie,
         &rangoedades, &rangopesos, &rangoembrzsem, &meses, &sexo, &leeryescri, &ordennaci,
+        &gcaudef667, &capitulo, &grupo, &categoria, &grupomat, &enfsujvig, &enfsvdet,
     };
     // clang-format on
 }

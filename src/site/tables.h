@@ -11,6 +11,7 @@
 #include "site/tables/logs.h"
 #include "site/tables/organisation.h"
 #include "site/tables/places.h"
+#include "site/tables/row_lists.h"
 
 namespace quorvane::site {
 
