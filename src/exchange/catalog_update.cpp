@@ -23,7 +23,7 @@ CatalogUpdate::CatalogUpdate(const site::Site& site, const site::Register& which
     reader.extractTables(unpacked, progress);
 }
 
-bool CatalogUpdate::replace(const site::Declaration& declared, const Progress& progress) const {
+bool CatalogUpdate::replace(const site::Declaration& declared) const {
     const ArrivedTable arrived(area_.recep() / declared.file(), declared, ArrivedTable::Columns::AtLeast,
                                site_.files());
     table::Replacement replacement(site_.crutadata(), site_.files());
@@ -32,7 +32,7 @@ bool CatalogUpdate::replace(const site::Declaration& declared, const Progress& p
 
     table::Table& fresh = replacement.fresh(declared);
     auto batch = fresh.batch();
-    arrived.scan(progress, Stage::Indexing, [&](const table::RowView& row) { batch.append(row); });
+    arrived.scan({}, Stage::Indexing, [&](const table::RowView& row) { batch.append(row); });
     batch.commit();
     // Without its limits no birth could be keyed.
     if (&declared == &site::rango && fresh.size() == 0)

@@ -18,7 +18,7 @@ public:
 
     /// Replaces the table whole, with every tag, and keeps the one replaced in `Backup`. False when it is in use; an
     /// unsound table is a table::Error. Either way ours stays as it was.
-    [[nodiscard]] bool replace(const site::Declaration& declared, const Progress& progress = {}) const;
+    [[nodiscard]] bool replace(const site::Declaration& declared) const;
 
 private:
     void keepReplaced(const site::Declaration& declared) const;

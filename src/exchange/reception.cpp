@@ -3,8 +3,6 @@
 #include "exchange/arrival.h"
 #include "table/conversion.h"
 
-#include <unordered_map>
-
 namespace quorvane::exchange {
 namespace {
 
@@ -56,23 +54,14 @@ MergeCounts Reception::merge(const Progress& progress) const {
 MergeCounts Reception::mergeRecords(const Progress& progress) const {
     table::Table records = site_.open(which_.table);
     auto batch = records.batch();
-    // The tag does not know the batch's own rows yet, and a package may bring one key twice.
-    std::unordered_map<std::string, table::RecordNumber> appended;
-    const auto find = [&](const std::string& key) -> table::RecordNumber {
-        if (const auto earlier = appended.find(key); earlier != appended.end())
-            return earlier->second;
-        const auto held = records.find(which_.byKey, key);
-        return held ? held->record() : 0;
-    };
-
     MergeCounts counts;
     package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
         const std::string key = which_.byKey.key().of(arrived);
-        const table::RecordNumber record = find(key);
-        if (record == 0) {
-            appended.emplace(key, batch.append(storedAsNew(which_, arrived)));
+        const auto held = batch.find(which_.byKey, key);
+        if (!held) {
+            batch.append(storedAsNew(which_, arrived));
             ++counts.nuevos;
-        } else if (batch.rewrite(record, storedOver(which_, arrived, batch.read(record)))) {
+        } else if (batch.rewrite(held->record(), storedOver(which_, arrived, *held))) {
             ++counts.actualizad;
         } else {
             throw Stopped("Otro usuario está modificando el registro " + key +

@@ -65,16 +65,15 @@ void rebuild(const Site& site, const Declaration& declared) {
 
 } // namespace
 
-std::vector<ReindexFailure> reindex(const Site& site, const Register& which,
-                                    const std::function<void(const QString&)>& announce) {
-    std::vector<ReindexFailure> failures;
+QStringList reindex(const Site& site, const Register& which, const std::function<void(const QString&)>& announce) {
+    QStringList failures;
     for (const Step& step : stepsOf(which)) {
         if (step.caption)
             announce(step.caption);
         try {
             rebuild(site, *step.table);
         } catch (const table::Error& error) {
-            failures.push_back({QString::fromStdString(step.table->name()), error.what()});
+            failures.push_back(error.what());
         }
     }
     return failures;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 class QMenuBar;
@@ -54,6 +55,9 @@ public:
     /// Repaints during long work. True when the clerk has pressed Esc or clicked the given button, or is closing the
     /// program; every other key goes on waiting its turn.
     bool breathe(const QWidget* cancelButton = nullptr);
+
+    /// Leaves what is shown in view for a while. A key ends the wait early, and is used up by it.
+    void pause(std::chrono::milliseconds time);
 
     [[nodiscard]] Screen* top() const { return stack_.empty() ? nullptr : stack_.back().screen; }
     [[nodiscard]] QMenuBar& menuBar() const { return *menuBar_; }

@@ -5,8 +5,10 @@
 #include "forms/screen.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
 
 namespace quorvane::forms {
 namespace {
@@ -139,6 +141,12 @@ bool Desk::breathe(const QWidget* cancelButton) {
     })) {
     }
     return cancelled || quitting_;
+}
+
+void Desk::pause(std::chrono::milliseconds time) {
+    const auto isKey = [](const Input& input) { return std::holds_alternative<Key>(input); };
+    for (const QDeadlineTimer end(time); !end.hasExpired() && !breathe() && !queue_.pluck(isKey);)
+        QThread::msleep(20);
 }
 
 } // namespace quorvane::forms

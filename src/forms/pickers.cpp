@@ -20,10 +20,10 @@ QString withSlash(const QString& folder) {
 class Picker final : public Screen {
 public:
     /// With no extensions it picks a folder.
-    Picker(Desk& desk, const QString& title, const QString& start, QStringList extensions)
+    Picker(Desk& desk, const QString& title, const QString& start, QStringList extensions, const QString& prompt)
         : Screen(desk, {.name = "selector", .title = title, .escapeCloses = true}), extensions_(std::move(extensions)) {
         setContent(column({
-            row({picksFolder() ? "Carpeta:" : "Archivo:", path_}),
+            row({prompt, path_}),
             grow(list_),
             row({hint("< Enter > abre la carpeta marcada"), stretch(),
                  add<Button>("cmdaceptar", {.caption = "&Aceptar", .action = [this] { accept(); }}),
@@ -110,11 +110,12 @@ private:
 } // namespace
 
 std::optional<QString> pickFolder(Desk& desk, const QString& title, const QString& start) {
-    return pickFile(desk, title, start, {});
+    return pickFile(desk, title, start, {}, "Carpeta:");
 }
 
-std::optional<QString> pickFile(Desk& desk, const QString& title, const QString& start, const QStringList& extensions) {
-    Picker picker(desk, title, start, extensions);
+std::optional<QString> pickFile(Desk& desk, const QString& title, const QString& start, const QStringList& extensions,
+                                const QString& prompt) {
+    Picker picker(desk, title, start, extensions, prompt);
     desk.run(picker);
     return picker.picked;
 }

@@ -16,6 +16,6 @@ class Desk;
 
 /// An existing file with one of the extensions (such as "zip"), as a full path.
 [[nodiscard]] std::optional<QString> pickFile(Desk& desk, const QString& title, const QString& start,
-                                              const QStringList& extensions);
+                                              const QStringList& extensions, const QString& prompt = "Archivo:");
 
 } // namespace quorvane::forms

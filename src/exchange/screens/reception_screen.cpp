@@ -1,0 +1,95 @@
+#include "exchange/screens/reception_screen.h"
+
+#include "exchange/screens/long_work.h"
+
+#include <QScopeGuard>
+
+namespace quorvane::exchange {
+namespace {
+
+using namespace forms;
+
+constexpr const char* messageTitle = "Proceso de Recepcion";
+
+} // namespace
+
+ReceptionScreen::ReceptionScreen(Desk& desk, const site::Site& site, const site::Register& which)
+    : Screen(desk, {.name = screenName("frmrecepciondisa", which),
+                    .title = which == site::births ? "PROCESO DE RECEPCION DE ENVIOS"
+                                                   : "PROCESO DE RECEPCION DE ENVIOS- DEFUNCIONES"}),
+      site_(site), which_(which), source_(*this, site, {.picks = PathBox::Picks::Archive}),
+      summary_(*this, site, which) {
+    const QString advice = which == site::births ? "Seleccione el Archivo enviado por la DISA (*.ZIP) "
+                                                 : "Seleccione el Archivo Enviado (*.ZIP) ";
+    setContent(column({
+        panel({}, form({{"Ruta de Origen ", grow(source_.item())}, {{}, hint(advice)}})),
+        buttons({start_, leave_}),
+        package_.with(column({summary_.item(), buttons({merge_, cancel_, next_})})),
+        bar_,
+        result_.with(row({"Registros Grabados", appended_, gap(18), "Registros Actualizados", replaced_, gap(18),
+                          "Total de Registros Procesados", processed_})),
+    }));
+    bar_.hide();
+    enter(Phase::Choosing);
+}
+
+void ReceptionScreen::enter(Phase phase) {
+    if (phase != Phase::PackageShown)
+        reception_.reset();
+    source_.button().setEnabled(phase == Phase::Choosing);
+    start_.setEnabled(phase == Phase::Choosing);
+    leave_.setEnabled(phase != Phase::PackageShown);
+    package_.setVisible(phase != Phase::Choosing);
+    merge_.setEnabled(phase == Phase::PackageShown);
+    cancel_.setVisible(phase == Phase::PackageShown);
+    next_.setVisible(phase == Phase::Merged);
+    result_.setVisible(phase == Phase::Merged);
+    cursor().place(phase == Phase::Choosing ? source_.button() : phase == Phase::PackageShown ? merge_ : next_);
+}
+
+void ReceptionScreen::unpack() {
+    if (source_.text().isEmpty())
+        return tell("Validacion de Ruta de Origen", "La Ruta de Origen no esta especificada", Icon::None);
+    if (!attemptLong(*this, messageTitle,
+                     [this](const Progress& progress) { reception_.emplace(site_, which_, source_.path(), progress); }))
+        return;
+    summary_.show(reception_->logRow());
+    enter(Phase::PackageShown);
+}
+
+bool ReceptionScreen::acceptsOlderRecords() {
+    std::size_t older = 0;
+    if (!attemptLong(*this, messageTitle, [&](const Progress& progress) { older = reception_->countOlder(progress); }))
+        return false;
+    return older == 0 || ask(messageTitle,
+                             QString("Registros del envío más antiguos que los ya grabados: %1\n"
+                                     "Si continúa, reemplazarán a los más recientes. ¿Desea procesar el envío?")
+                                 .arg(older),
+                             Icon::Warning, Answer::No);
+}
+
+void ReceptionScreen::merge() {
+    const qint64 announced = reception_->announced();
+    if (announced <= 0) {
+        const bool births = which_ == site::births;
+        return tell(births ? "Quorvane" : "Recepcion de Envios", "No se encuentran registros para procesar",
+                    births ? Icon::None : Icon::Information);
+    }
+
+    MergeCounts counts;
+    const auto work = [&] {
+        const auto hideBar = qScopeGuard([this] { bar_.hide(); });
+        counts = reception_->merge([&](Stage, std::uint64_t merged, std::uint64_t) {
+            bar_.advance(static_cast<qint64>(merged), announced);
+            return true;
+        });
+    };
+    if (!acceptsOlderRecords() || !attempt(*this, messageTitle, work))
+        return;
+    appended_.setText(QString::number(counts.nuevos));
+    replaced_.setText(QString::number(counts.actualizad));
+    processed_.setText(QString::number(counts.total()));
+    enter(Phase::Merged);
+}
+
+} // namespace quorvane::exchange
