@@ -1,6 +1,7 @@
 #include "setup/derived_tables.h"
 
 #include "setup/refusal.h"
+#include "setup/row_lists.h"
 
 namespace quorvane::setup {
 namespace {
@@ -30,9 +31,9 @@ void fillUbigeo(const site::Site& site, table::Batch& rows) {
 } // namespace
 
 std::vector<DerivedTable> derivedTables() {
-    return {
-        {site::ubigeo, fillUbigeo},
-    };
+    std::vector<DerivedTable> tables = rowLists();
+    tables.push_back({site::ubigeo, fillUbigeo});
+    return tables;
 }
 
 } // namespace quorvane::setup
