@@ -33,7 +33,7 @@ struct Defunciones : RecordTable {
     Column lf53dist = text("lf53dist", 2);
     Column lf54codloc = text("lf54codloc", 10);
     Column lf54desloc = text("lf54desloc", 30);
-    Column lf55direcc = text("lf55direcc", 35);
+    Column lf55direcc = text("lf55direcc", 30);
     Column lf56fecha = date("lf56fecha");
     Column lf56hora = text("lf56hora", 5);
     Column lf57codsit = text("lf57codsit", 1);
