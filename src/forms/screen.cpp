@@ -59,6 +59,8 @@ Screen::Screen(Desk& desk, Options options)
     frame->setSpacing(0);
     frame->addWidget(titleBar_);
     frame->addWidget(body_, 1);
+    if (options_.title.isEmpty() && !options_.closeBox)
+        titleBar_->hide();
 }
 
 Screen::~Screen() {

@@ -19,8 +19,8 @@ class Notice;
 class Screen : public QWidget {
 public:
     struct Options {
-        QString name; ///< The established name, by which menus and tests find it.
-        QString title;
+        QString name;  ///< The established name, by which menus and tests find it.
+        QString title; ///< With neither a title nor a close box there is no title bar.
         bool modal = true;
         bool closeBox = true;
         bool escapeCloses = false;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "catalogs/limits.h"
+#include "forms/screen.h"
+
+namespace quorvane::catalogs {
+
+/// `frmrangos`: the limits of the birth register, for reading. Only a catalog update changes them.
+class LimitsViewer final : public forms::Screen {
+public:
+    LimitsViewer(forms::Desk& desk, const site::Site& site);
+};
+
+} // namespace quorvane::catalogs
