@@ -88,6 +88,8 @@ void Box::type(const QString& text) {
 void Box::arrive() {
     if (options_.selectsOnEntry)
         selectAll();
+    else if (!options_.mask.isEmpty() && text().size() == options_.mask.size())
+        home(false); // A full box takes keys only over what it holds.
     else
         end(false);
 }

@@ -49,7 +49,7 @@ OptionGroup::OptionGroup(Screen& owner, const Options& options) : Control(owner,
     choose(0);
     connect(&group_, &QButtonGroup::idClicked, this, [this](int index) {
         choose(index);
-        reportChange();
+        soon([this, index] { pick(index); });
     });
 }
 
@@ -70,9 +70,12 @@ void OptionGroup::receive(const Key& key) {
             pick(std::max(chosen(), 0));
         return;
     }
-    for (int i = chosen() + step; group_.button(i); i += step)
-        if (offers(i))
-            return pick(i);
+    for (int i = chosen() + step; group_.button(i); i += step) {
+        if (offers(i)) {
+            choose(i);
+            return runChanged();
+        }
+    }
 }
 
 bool OptionGroup::offers(int index) const {
@@ -89,6 +92,7 @@ int OptionGroup::withAccessKey(QChar letter) const {
 void OptionGroup::pick(int index) {
     choose(index);
     runChanged();
+    picked_();
 }
 
 Spinner::Spinner(Screen& owner, const Options& options) : Control(owner, *this, options.tip) {

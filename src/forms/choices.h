@@ -60,6 +60,9 @@ public:
     [[nodiscard]] int chosen() const { return group_.checkedId(); }
     void choose(int index);
 
+    /// Runs after the change handlers when the choice was made outright, and not on the way with the arrows.
+    void onPicked(Action action) { picked_ = std::move(action); }
+
     /// One option, to hide or disable it, or to give it a tip.
     [[nodiscard]] QAbstractButton& option(int index) const { return *group_.button(index); }
 
@@ -75,6 +78,7 @@ private:
     void pick(int index);
 
     QButtonGroup group_;
+    Action picked_ = [] {};
 };
 
 /// A whole number between two limits, typed or stepped with Up and Down.

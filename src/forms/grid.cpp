@@ -221,19 +221,18 @@ QSize Grid::sizeHint() const {
     return {std::min(width, widestGrid), height + 2 * frameWidth()};
 }
 
-Item navigation(Grid& grid, const std::array<QString, 4>& tips) {
-    const auto button = [&](const char* name, Button::Arrow arrow, const QString& tip, void (Grid::*move)()) -> Item {
+Item navigation(Grid& grid, const std::array<QString, 4>& tips, const Navigation& options) {
+    const auto button = [&](int index, Button::Arrow arrow, void (Grid::*move)()) -> Item {
         const auto action = [&grid, move] {
             (grid.*move)();
             grid.runChanged();
             grid.owner().cursor().moveTo(grid);
         };
-        return grid.owner().add<Button>(name, {.tip = tip, .action = action, .arrow = arrow});
+        return grid.owner().add<Button>(options.names[index], {.tip = tips[index], .action = action, .arrow = arrow});
     };
-    return row({button("cmdprimero", Button::Arrow::First, tips[0], &Grid::first),
-                button("cmdanterior", Button::Arrow::Previous, tips[1], &Grid::previous),
-                button("cmdsiguiente", Button::Arrow::Next, tips[2], &Grid::next),
-                button("cmdultimo", Button::Arrow::Last, tips[3], &Grid::last)});
+    return row({button(0, Button::Arrow::First, &Grid::first), button(1, Button::Arrow::Previous, &Grid::previous),
+                button(2, Button::Arrow::Next, options.passesLast ? &Grid::nextOrPastLast : &Grid::next),
+                button(3, Button::Arrow::Last, &Grid::last)});
 }
 
 } // namespace quorvane::forms

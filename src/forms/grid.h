@@ -45,6 +45,7 @@ public:
     virtual void last() { setCurrentRow(count() - 1); }
     void previous();
     void next();
+    void nextOrPastLast() { setCurrentRow(currentRow() < 0 ? -1 : currentRow() + 1); }
 
     /// Shades one column, or none for -1.
     void markColumn(int column);
@@ -76,8 +77,13 @@ private:
     int lines_;
 };
 
-/// The four buttons `cmdprimero`, `cmdanterior`, `cmdsiguiente` and `cmdultimo`, with these tips. Each moves in the
-/// grid as the clerk would, and gives it the cursor.
-[[nodiscard]] Item navigation(Grid& grid, const std::array<QString, 4>& tips);
+struct Navigation {
+    std::array<QString, 4> names{"cmdprimero", "cmdanterior", "cmdsiguiente", "cmdultimo"};
+    bool passesLast = false; ///< "Next" on the last row leaves no row current.
+};
+
+/// The four buttons first, previous, next and last, with these tips. Each moves in the grid as the clerk would, and
+/// gives it the cursor.
+[[nodiscard]] Item navigation(Grid& grid, const std::array<QString, 4>& tips, const Navigation& options = {});
 
 } // namespace quorvane::forms

@@ -6,70 +6,61 @@ RecordList::RecordList(const site::Site& site, const site::Register& which, Opti
     : site_(site), which_(which), options_(std::move(options)), records_(site.open(which.table)),
       storedAtOpening_(records_.size()) {}
 
-table::Cursor RecordList::sorted(const table::Tag& order, bool descending) const {
-    table::Cursor cursor = records_.cursor(order, {.filter = options_.filter, .descending = descending});
-    cursor.first();
-    return cursor;
+table::Cursor RecordList::cursor() const {
+    return records_.cursor(*order_, {.filter = options_.filter, .descending = descending_});
 }
 
-RecordList::Outcome RecordList::find(const Search& search, const table::Cursor& current) const {
+void RecordList::orderBy(const table::Tag& order, bool descending) {
+    order_ = &order;
+    descending_ = descending;
+}
+
+table::RecordNumber RecordList::find(const Search& search) {
     switch (search.by) {
     case SearchBy::Number:
-        return seek(which_.byKey, site_.identity().glo_ccadclave() + recordNumberOf(which_, search.number),
-                    which_.byKey, current);
+        return seek(which_.byKey, site_.identity().glo_ccadclave() + recordNumberOf(which_, search.number));
     case SearchBy::FirstSurname:
-        return seekSurname(which_.byFirstSurname, search.firstSurname, current);
+        return seekSurname(which_.byFirstSurname, search.firstSurname);
     case SearchBy::SecondSurname:
-        return seekSurname(which_.bySecondSurname, search.secondSurname, current);
+        return seekSurname(which_.bySecondSurname, search.secondSurname);
     case SearchBy::BothSurnames:
-        return which_ == site::deaths
-                   ? findDeceased(search, current)
-                   : seekSurname(site::nacidviv.byBothSurnames, search.firstSurname + search.secondSurname, current);
+        if (which_ == site::deaths)
+            return findDeceased(search);
+        return seekSurname(site::nacidviv.byBothSurnames, search.firstSurname + search.secondSurname);
     case SearchBy::FormNumber:
         break;
     }
-    return seek(which_.bySerial, search.formNumber, which_.bySerial, current);
+    return seek(which_.bySerial, search.formNumber);
 }
 
-table::Cursor RecordList::over(const table::Tag& order) const {
-    return records_.cursor(order, {.filter = options_.filter});
-}
-
-table::Cursor RecordList::at(const table::Tag& order, const table::Cursor& current) const {
-    table::Cursor cursor = over(order);
-    if (current.onRow())
-        cursor.goTo(current.record());
-    else if (cursor.last())
-        cursor.next();
-    return cursor;
-}
-
-RecordList::Outcome RecordList::seek(const table::Tag& order, const QString& sought, const table::Tag& orderAfterMiss,
-                                     const table::Cursor& current) const {
-    table::Cursor cursor = over(order);
+table::RecordNumber RecordList::seek(const table::Tag& order, const QString& sought) {
+    orderBy(order);
+    table::Cursor rows = cursor();
     const table::Key key = text::toStored(sought);
-    if (options_.wholeValues ? cursor.seek(key) : cursor.seekPrefix(key))
-        return {true, cursor};
-    return {false, at(orderAfterMiss, current)};
+    return (options_.wholeValues ? rows.seek(key) : rows.seekPrefix(key)) ? rows.record() : 0;
 }
 
-RecordList::Outcome RecordList::seekSurname(const table::Tag& order, const QString& sought,
-                                            const table::Cursor& current) const {
-    return seek(order, sought, options_.missKeepsTagOrder ? order : which_.byKey, current);
+table::RecordNumber RecordList::seekSurname(const table::Tag& order, const QString& sought) {
+    const table::RecordNumber found = seek(order, sought);
+    if (found == 0 && !options_.missKeepsTagOrder)
+        orderBy(which_.byKey);
+    return found;
 }
 
 /// The deaths have no tag over both surnames, so those of the first are read until one has the second.
-RecordList::Outcome RecordList::findDeceased(const Search& search, const table::Cursor& current) const {
+table::RecordNumber RecordList::findDeceased(const Search& search) {
     const std::string first = text::toStored(search.firstSurname);
     const std::string second = text::toStored(search.secondSurname);
-    table::Cursor cursor = over(which_.byFirstSurname);
-    for (bool more = cursor.seek(first); more && cursor->trimmed(site::defunciones.id22apepat) == first;
-         more = cursor.next()) {
-        const std::string_view stored = cursor->trimmed(site::defunciones.id23apemat);
-        if (options_.wholeValues ? stored == second : stored.starts_with(second))
-            return {true, cursor};
+    table::Cursor rows = records_.cursor(which_.byFirstSurname, {.filter = options_.filter});
+    for (bool more = rows.seek(first); more && rows->trimmed(site::defunciones.id22apepat) == first;
+         more = rows.next()) {
+        const std::string_view stored = rows->trimmed(site::defunciones.id23apemat);
+        if (options_.wholeValues ? stored == second : stored.starts_with(second)) {
+            orderBy(which_.byFirstSurname);
+            return rows.record();
+        }
     }
-    return {false, current};
+    return 0;
 }
 
 QString recordNumberOf(const site::Register& which, const QString& typed) {
