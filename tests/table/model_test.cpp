@@ -1,4 +1,4 @@
-#include "support/fixture.h"
+#include "tests/table/support/fixture.h"
 
 #include <algorithm>
 

@@ -13,6 +13,8 @@ constexpr std::string_view armedMark = "QVUNDO01";
 constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = 32;
 constexpr std::size_t entryHeadSize = 9; // target, offset, length
 constexpr std::size_t longestEntry = 1 << 20;
+/// In place of the size of an index that the change leaves alone: no file is cut back to it.
+constexpr std::uint64_t indexUntouched = 0xFFFFFFFF;
 
 bool present(const fs::path& path) {
     std::error_code unreachable;
@@ -99,7 +101,7 @@ void Journal::undo(FileSystem& files, File& dbf, File* index) {
 
 Journal::Journal(FileSystem& files, File& dbf, File* index)
     : dbf_(dbf), index_(index), file_(files.open(pathFor(dbf.path()), FileSystem::IfMissing::Create)),
-      tableSize_(dbf.size()), indexSize_(index ? index->size() : 0) {
+      tableSize_(dbf.size()), indexSize_(index ? index->size() : indexUntouched) {
     if (file_->size() == 0)
         files.syncDirectory(dbf.path().parent_path());
 }

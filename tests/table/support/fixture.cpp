@@ -1,14 +1,12 @@
-#include "fixture.h"
+#include "tests/table/support/fixture.h"
 
 #include "table/file_names.h"
 #include "table/index/index.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 
 namespace quorvane::table {
-namespace fs = std::filesystem;
 namespace {
 
 /// Goes down a tree level by level, and gives the record numbers in its leaves.
@@ -36,21 +34,6 @@ std::vector<RecordNumber> walkTree(Pages& pages, const Tree& tree) {
 
 } // namespace
 
-InDirectory::InDirectory() {
-    std::random_device random;
-    do
-        directory = fs::temp_directory_path() / ("quorvane-" + std::to_string(random()));
-    while (!fs::create_directory(directory));
-    dbf = directory / "personas.dbf";
-    cdx = directory / "personas.cdx";
-    fpt = directory / "personas.fpt";
-}
-
-InDirectory::~InDirectory() {
-    std::error_code ignored;
-    fs::remove_all(directory, ignored);
-}
-
 Table InDirectory::createPeople(const std::vector<std::string>& surnames) const {
     Table table = Table::create(directory, people);
     Batch batch = table.batch();
@@ -58,20 +41,6 @@ Table InDirectory::createPeople(const std::vector<std::string>& surnames) const 
         batch.append(person(serial++, fromUtf8(surname)));
     batch.commit();
     return table;
-}
-
-std::string contentsOf(const fs::path& file) {
-    std::string bytes(fs::file_size(file), '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
-    return bytes;
-}
-
-void writeFile(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-void overwrite(const fs::path& file, std::size_t offset, std::string_view bytes) {
-    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(offset) << bytes;
 }
 
 std::vector<Row> rowsOf(const Table& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "people.h"
+#include "tests/table/support/file_contents.h"
+#include "tests/table/support/people.h"
 
 #include <gmock/gmock.h>
 
@@ -9,21 +10,15 @@ namespace quorvane::table {
 /// A test with an empty directory of its own.
 class InDirectory : public testing::Test {
 protected:
-    InDirectory();
-    ~InDirectory() override;
-
     /// Makes the table of people, with serial numbers from 1.
     Table createPeople(const std::vector<std::string>& surnames = {}) const;
 
-    std::filesystem::path directory;
-    std::filesystem::path dbf;
-    std::filesystem::path cdx;
-    std::filesystem::path fpt;
+    const TemporaryDirectory temporary;
+    const std::filesystem::path directory = temporary.path();
+    const std::filesystem::path dbf = directory / "personas.dbf";
+    const std::filesystem::path cdx = directory / "personas.cdx";
+    const std::filesystem::path fpt = directory / "personas.fpt";
 };
-
-std::string contentsOf(const std::filesystem::path& file);
-void writeFile(const std::filesystem::path& file, std::string_view bytes);
-void overwrite(const std::filesystem::path& file, std::size_t offset, std::string_view bytes);
 
 /// Deleted ones too.
 std::vector<Row> rowsOf(const Table& table);

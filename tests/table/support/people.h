@@ -26,6 +26,13 @@ struct People : Schema {
 };
 inline const People people;
 
+/// One row, with the next serial number.
+struct Counter : Schema {
+    Counter() : Schema("contador") {}
+    Column next = number("siguiente", 6);
+};
+inline const Counter counter;
+
 inline Row person(int serial, std::string_view surname = "") {
     return Row(people).set(people.office, "01").set(people.serial, serial).set(people.surname, surname);
 }

@@ -1,0 +1,193 @@
+#include "table/replacement.h"
+#include "tests/table/support/faulty_files.h"
+#include "tests/table/support/fixture.h"
+
+namespace quorvane::table {
+namespace {
+
+using Fault = FaultyFiles::Fault;
+
+struct Work {
+    const char* name;
+    std::function<void(Table&)> run;
+    bool needsTableAlone = false;
+};
+
+void appendMany(Table& table, int count) {
+    std::mt19937 random(7);
+    Batch batch = table.batch();
+    for (int i = 0; i < count; ++i)
+        batch.append(randomPerson(random).clear(people.notes));
+    ASSERT_TRUE(batch.rewrite(3, person(77, "ZAPATA")));
+    batch.commit();
+}
+
+const Work works[] = {
+    {"Append", [](Table& table) { table.append(person(900, "NUEVO").set(people.notes, "una nota")); }},
+    {"Rewrite",
+     [](Table& table) {
+         ASSERT_TRUE(table.update(5, [](Row& row) { row = person(901, "OTRO").set(people.notes, "otra"); }));
+     }},
+    {"SmallBatch", [](Table& table) { appendMany(table, 30); }},
+    {"BatchThatBuildsTheIndex", [](Table& table) { appendMany(table, 520); }},
+    {"BuildTags", [](Table& table) { table.buildTags({Tag("nombre", people.name)}); }},
+    {"Pack", [](Table& table) { ASSERT_TRUE(table.pack()); }, true},
+    {"Clear", [](Table& table) { ASSERT_TRUE(table.clear()); }, true},
+};
+
+std::string nameOf(Fault fault) {
+    return fault == Fault::Failure ? "Failure" : fault == Fault::Kill ? "Kill" : "PowerCut";
+}
+
+class Crashes : public InDirectory {
+protected:
+    Crashes() {
+        Table table = createPeople();
+        Batch batch = table.batch();
+        for (int i = 0; i < 60; ++i)
+            batch.append(randomPerson(random).setDeleted(i % 7 == 6));
+        batch.commit();
+        table.buildTags({undeclared});
+        before = rowsOf(table);
+    }
+
+    /// A failure that is reported has changed nothing; a kill may have come just after the change took effect.
+    static bool acceptable(Fault fault, bool confirmed, bool isBefore, bool isAfter) {
+        return confirmed ? isAfter : isBefore || (isAfter && fault != Fault::Failure);
+    }
+
+    static bool succeeds(const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.kind(), Error::Kind::Full) << error.what();
+            return false;
+        }
+    }
+
+    const Tag undeclared{"vivo", people.alive};
+    std::mt19937 random{1};
+    std::vector<Row> before;
+    /// Never given a fault. It spares the checks their syncs.
+    FaultyFiles quickFiles;
+};
+
+class EachWriteInTurn : public Crashes, public testing::WithParamInterface<std::tuple<std::size_t, Fault>> {};
+
+TEST_P(EachWriteInTurn, LeavesTheTableAsBeforeOrAsAfter) {
+    const Work& work = works[std::get<0>(GetParam())];
+    const Fault fault = std::get<1>(GetParam());
+    const Snapshot pristine = snapshotOf(directory);
+    const std::vector<Row> after = [&] {
+        Table table = Table::open(directory, people, quickFiles);
+        work.run(table);
+        return rowsOf(table);
+    }();
+
+    const int attemptsEach = fault == Fault::PowerCut ? 4 : 2;
+    bool struck = true;
+    for (int attempt = attemptsEach; (struck || attempt % attemptsEach != 0) && !HasFailure(); ++attempt) {
+        SCOPED_TRACE("operation " + std::to_string(attempt / attemptsEach));
+        restore(directory, pristine);
+        // By turns, the next to use the table has had it open all along, or opens it afterwards.
+        std::optional<Table> next;
+        if (attempt % 2 == 0 && fault != Fault::PowerCut && !work.needsTableAlone)
+            expectSoundIndex(*(next = Table::open(directory, people, quickFiles)));
+
+        FaultyFiles files;
+        bool confirmed = false;
+        {
+            Table table = Table::open(directory, people, files);
+            files.plan(fault, attempt / attemptsEach);
+            confirmed = succeeds([&] { work.run(table); });
+            if (fault == Fault::Failure && attempt % 2 == 1)
+                next = table;
+        }
+        struck = files.struck();
+        files.plan(Fault::Failure, 0);
+        files.loseUnsyncedWrites(random);
+
+        Table table = next ? *next : Table::open(directory, people, quickFiles);
+        next.reset();
+        const std::vector<Row> rows = rowsOf(table);
+        EXPECT_TRUE(acceptable(fault, confirmed, rows == before, rows == after));
+        EXPECT_THAT(table.tags(), testing::Contains(undeclared));
+        expectSoundIndex(table);
+        EXPECT_EQ(table.append(person(999)), rows.size() + 1);
+        EXPECT_TRUE(table.find(people.byKey, "01   999"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, EachWriteInTurn,
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(works)),
+                                          testing::Values(Fault::Failure, Fault::Kill, Fault::PowerCut)),
+                         [](const auto& test) {
+                             return works[std::get<0>(test.param)].name + nameOf(std::get<1>(test.param));
+                         });
+
+TEST_F(Crashes, UndoingMayItselfBeCutOff) {
+    const Snapshot pristine = snapshotOf(directory);
+    int undone = 0;
+    for (int first = 1; !HasFailure(); ++first) {
+        restore(directory, pristine);
+        FaultyFiles files;
+        files.plan(Fault::Kill, first);
+        if (succeeds([&] { Table::open(directory, people, files).append(person(900)); }))
+            break;
+        // Each workstation that comes to it gets one write further before it is killed too.
+        for (int second = 1; files.plan(Fault::Kill, second), !succeeds([&] { Table::open(directory, people, files); });
+             ++second)
+            ++undone;
+
+        const Table table = Table::open(directory, people, quickFiles);
+        std::vector<Row> rows = rowsOf(table);
+        std::erase(rows, person(900));
+        EXPECT_EQ(rows, before);
+        expectSoundIndex(table);
+    }
+    EXPECT_GT(undone, 0);
+}
+
+TEST_F(Crashes, AReplacementTakesEveryTableOrNone) {
+    const People others("otra/personas");
+    Table::create(directory, others).append(person(1));
+    const Snapshot pristine = snapshotOf(directory);
+    const std::vector<Row> after{person(2).set(people.notes, "nueva")};
+
+    for (const Fault fault : {Fault::Failure, Fault::Kill}) {
+        FaultyFiles files;
+        int operation = 0;
+        do {
+            SCOPED_TRACE(nameOf(fault) + " at operation " + std::to_string(++operation));
+            restore(directory, pristine);
+            files.plan(fault, operation);
+            const bool confirmed = succeeds([&] {
+                Replacement replacement(directory, files);
+                for (const People& schema : {people, others}) {
+                    ASSERT_TRUE(replacement.take(schema));
+                    replacement.fresh(schema).append(after[0]);
+                }
+                replacement.commit();
+            });
+
+            const Table second = Table::open(directory, others, quickFiles),
+                        first = Table::open(directory, people, quickFiles);
+            const bool replaced = rowsOf(first) == after;
+            EXPECT_TRUE(replaced || (!confirmed && rowsOf(first) == before));
+            EXPECT_EQ(rowsOf(second), replaced ? after : std::vector{person(1)});
+            expectSoundIndex(first);
+        } while (files.struck() && !HasFailure());
+    }
+}
+
+TEST_F(Crashes, BulkWorkSyncsNoMoreOftenThanOneRow) {
+    Table table = Table::open(directory, people, quickFiles);
+    table.append(person(900));
+    const int forOneRow = quickFiles.syncs();
+    appendMany(table, 300);
+    EXPECT_LE(quickFiles.syncs(), 2 * forOneRow);
+}
+
+} // namespace
+} // namespace quorvane::table
