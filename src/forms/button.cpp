@@ -26,7 +26,7 @@ QIcon arrowIcon(Button::Arrow arrow) {
 } // namespace
 
 Button::Button(Screen& owner, const Options& options)
-    : QPushButton(options.caption), Control(owner, *this, options.tip) {
+    : QPushButton(options.caption), Control(owner, *this, options.tip), tabStop_(options.tabStop) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (options.arrow != Arrow::None)
         setIcon(arrowIcon(options.arrow));

@@ -18,6 +18,7 @@ public:
         QString tip;
         Action action;
         Arrow arrow = Arrow::None;
+        bool tabStop = true; ///< Else Enter and Tab pass it by.
     };
 
     Button(Screen& owner, const Options& options);
@@ -31,6 +32,10 @@ protected:
     void receive(const Key& key) override;
     [[nodiscard]] bool hasAccessKey(QChar letter) const override { return accessKeyOf(text()) == letter; }
     void useAccessKey(QChar) override { runChanged(); }
+    [[nodiscard]] bool isTabStop() const override { return tabStop_; }
+
+private:
+    bool tabStop_;
 };
 
 } // namespace quorvane::forms

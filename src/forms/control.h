@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/key.h"
+#include "text/verdict.h"
 
 #include <functional>
 #include <vector>
@@ -17,15 +18,7 @@ using Action = std::function<void()>;
 using KeyHandler = std::function<bool(const Key&)>;
 
 /// What a control's check says when the cursor is about to leave it.
-struct Verdict {
-    bool passes = true;
-    QString line1; ///< For the validation panel; with no line the cursor stays in silence.
-    QString line2;
-
-    static Verdict pass() { return {}; }
-    static Verdict stay() { return {.passes = false}; }
-    static Verdict refuse(const QString& line1, const QString& line2 = {}) { return {false, line1, line2}; }
-};
+using text::Verdict;
 
 /// Anything that the cursor can stand on.
 ///
@@ -77,6 +70,7 @@ protected:
     [[nodiscard]] virtual bool wants(const Key&) const { return false; }
     virtual void receive(const Key& key);
     virtual void arrive() {}
+    [[nodiscard]] virtual bool isTabStop() const { return true; }
     [[nodiscard]] virtual bool holdsCursor() const { return false; }
     [[nodiscard]] virtual bool hasAccessKey(QChar) const { return false; }
     virtual void useAccessKey(QChar) {}

@@ -171,7 +171,8 @@ Control* Cursor::neighbour(int direction) const {
         std::ranges::reverse(controls);
     if (const auto here = std::ranges::find(controls, current_); here != controls.end())
         std::ranges::rotate(controls, here + 1);
-    const auto found = std::ranges::find_if(controls, &Control::available);
+    const auto found =
+        std::ranges::find_if(controls, [](const Control* next) { return next->available() && next->isTabStop(); });
     return found == controls.end() ? nullptr : *found;
 }
 
