@@ -42,8 +42,8 @@ table::Row& OutgoingPackage::stamp(table::Row& record) const {
 table::Table OutgoingPackage::writeRecords() {
     const Selection selection = select(records_, contents_.choice);
     Meter meter(dispatch_.progress, Stage::Copying, selection.records.size());
-    auto data =
-        table::Table::create(area_.recep() / text::toPath(name_.dataTable()), which_.table, dispatch_.site.files());
+    const table::Layout& columns = which_.table;
+    auto data = table::Table::create(area_.recep() / text::toPath(name_.dataTable()), columns, dispatch_.site.files());
     auto batch = data.batch();
     for (const table::RecordNumber record : selection.records) {
         meter.advance();

@@ -28,6 +28,7 @@ public:
         : Screen(desk, {.name = "mensaje", .title = message.title, .escapeCloses = true}),
           chosen_(static_cast<int>(message.buttons.size()) - 1) {
         std::vector<Item> bar;
+        Button* byDefault = nullptr;
         for (int i = 0; i < message.buttons.size(); ++i) {
             auto& button = add<Button>(QString(message.buttons[i]).remove('&'), {message.buttons[i]});
             button.onPressed([this, i] {
@@ -36,9 +37,12 @@ public:
             });
             bar.emplace_back(button);
             if (i == message.byDefault)
-                cursor().place(button);
+                byDefault = &button;
         }
         setContent(column({row({iconLabel(message.icon), grow(messageText(message.text))}), gap(), buttons(bar)}));
+        // Only a control that has its place in the layout can take the cursor.
+        if (byDefault)
+            cursor().place(*byDefault);
     }
 
     [[nodiscard]] int chosen() const { return chosen_; }
