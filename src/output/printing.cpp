@@ -1,49 +1,50 @@
 #include "output/printing.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
 
 namespace quorvane::output {
 namespace {
 
-QPageLayout::Orientation orientationOf(const std::vector<Page>& pages) {
-    const QSize sheet = pages.front().size;
-    return sheet.width() > sheet.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+bool paintAll(std::span<const Page> pages, QPagedPaintDevice& device) {
+    device.setPageOrientation(pages.front().size == uprightSheet ? QPageLayout::Portrait : QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (const Page& page : pages) {
+        if (&page != &pages.front() && !device.newPage())
+            return false;
+        paint(page, painter, QRect(0, 0, device.width(), device.height()));
+    }
+    return painter.end();
 }
 
 } // namespace
 
-void preparePrinter(QPrinter& printer, const std::vector<Page>& pages) {
-    printer.setCreator("Quorvane");
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientationOf(pages));
-}
-
-bool print(const std::vector<Page>& pages, QPrinter& printer) {
-    // The pages bring their own margins.
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer))
+bool print(std::span<const Page> pages, const QString& printerName, int copies) {
+    const QPrinterInfo found = QPrinterInfo::printerInfo(printerName);
+    if (found.isNull())
         return false;
-
-    const QPageRanges chosen = printer.pageRanges();
-    bool first = true;
-    for (int number = 1; const Page& page : pages) {
-        if (!chosen.contains(number++) && !chosen.isEmpty())
-            continue;
-        if (!std::exchange(first, false) && !printer.newPage())
-            return false;
-        paint(page, painter, printer.paperRect(QPrinter::DevicePixel));
-    }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    QPrinter printer(found, QPrinter::HighResolution);
+    printer.setDocName("Quorvane");
+    printer.setCopyCount(copies);
+    // The pages bring their own margins, and shrink to the printer's paper where that is smaller.
+    printer.setFullPage(true);
+    return paintAll(pages, printer) && printer.printerState() != QPrinter::Error;
 }
 
-bool printToPdf(const std::vector<Page>& pages, const QString& path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    preparePrinter(printer, pages);
-    return print(pages, printer);
+bool printToPdf(std::span<const Page> pages, const QString& file) {
+    QSaveFile draft(file);
+    if (!draft.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&draft);
+    writer.setCreator("Quorvane");
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins({});
+    return paintAll(pages, writer) && draft.commit();
 }
 
 } // namespace quorvane::output

@@ -2,16 +2,14 @@
 
 #include "output/page.h"
 
-class QPrinter;
+#include <span>
 
 namespace quorvane::output {
 
-/// Proposes the paper that the pages were set for.
-void preparePrinter(QPrinter& printer, const std::vector<Page>& pages);
+/// Sends one or more pages to a printer of the system. False when it did not take them all.
+[[nodiscard]] bool print(std::span<const Page> pages, const QString& printerName, int copies);
 
-/// Sends the printer's chosen range of pages to it, or to its file. False when it did not take them all.
-[[nodiscard]] bool print(const std::vector<Page>& pages, QPrinter& printer);
-
-[[nodiscard]] bool printToPdf(const std::vector<Page>& pages, const QString& path);
+/// False when the file could not be written; then any earlier file of that name is as it was.
+[[nodiscard]] bool printToPdf(std::span<const Page> pages, const QString& file);
 
 } // namespace quorvane::output
