@@ -1,5 +1,6 @@
 #include "setup/derived_tables.h"
 
+#include "setup/cause_lists.h"
 #include "setup/refusal.h"
 #include "setup/row_lists.h"
 
@@ -33,6 +34,7 @@ void fillUbigeo(const site::Site& site, table::Batch& rows) {
 std::vector<DerivedTable> derivedTables() {
     std::vector<DerivedTable> tables = rowLists();
     tables.push_back({site::ubigeo, fillUbigeo});
+    std::ranges::copy(causeLists(), std::back_inserter(tables));
     return tables;
 }
 

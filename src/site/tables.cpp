@@ -16,6 +16,7 @@ std::vector<const Declaration*> allTables() {
         &catcie10, &tabla_d, &tabla_e, &tcombina, &tab_def, &inforcie,
         &rangoedades, &rangopesos, &rangoembrzsem, &meses, &sexo, &leeryescri, &ordennaci,
         &gcaudef667, &capitulo, &grupo, &categoria, &grupomat, &enfsujvig, &enfsvdet,
+        &cie10::catcie10, &cie10::capitulo, &cie10::grupo, &cie10::categori, &cie10::lista_66_7, &cie10::sub667,
     };
     // clang-format on
 }

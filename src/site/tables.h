@@ -4,6 +4,7 @@
 
 #include "site/tables/administration.h"
 #include "site/tables/births.h"
+#include "site/tables/cause_lists.h"
 #include "site/tables/causes.h"
 #include "site/tables/classes.h"
 #include "site/tables/codes.h"
