@@ -47,7 +47,8 @@ QRadioButton:focus, QCheckBox:focus { background: #fff6d6; }
 
 QTableView         { border: 1px solid #9fadb9; gridline-color: #e1e6eb; outline: none;
                      selection-background-color: #cfdde7; selection-color: #16222c; }
-QTableView:focus   { border-color: #1f77a8; selection-background-color: #1f77a8; selection-color: white; }
+QTableView:focus   { border-color: #1f77a8; }
+QTableView::item:selected:active { background: #1f77a8; color: white; }
 QHeaderView::section { background: #e3e9ee; border: none; border-right: 1px solid #c5ced6; padding: 3px 4px;
                      font-weight: bold; }
 QTabBar::tab       { background: #e3e9ee; color: #808080; border: 1px solid #cdd6de; padding: 3px 16px;
