@@ -42,7 +42,7 @@ Listing districtListing() {
 }
 
 Listing icdListing() {
-    return byCodeOrDescription(site::catcie10, "Catalogo del CIE10", site::catcie10.cod, site::catcie10.desc, 88);
+    return byCodeOrDescription(site::catcie10, "Catalogo del CIE10", site::catcie10.cod, site::catcie10.desc, 112);
 }
 
 Listing occupationListing() {

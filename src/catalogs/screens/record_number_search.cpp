@@ -32,14 +32,14 @@ public:
 
 private:
     void search() {
+        if (!number_.isBlank()) {
+            const QString number = text::zeroPadded(number_.text(), 8);
+            if (records_.seek(text::toStored(siteKey_ + number)))
+                found_ = number;
+            if (found_ || !retries(number))
+                return close();
+        }
         cursor().place(number_);
-        if (number_.isBlank())
-            return;
-        const QString number = text::zeroPadded(number_.text(), 8);
-        if (records_.seek(text::toStored(siteKey_ + number)))
-            found_ = number;
-        if (found_ || !retries(number))
-            close();
     }
 
     [[nodiscard]] bool retries(const QString& number) const {

@@ -1,0 +1,229 @@
+#include "catalogs/screens/searches.h"
+#include "listed.h"
+#include "support/test_site.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvane::catalogs {
+namespace {
+
+using testing::HasSubstr;
+using tests::listed;
+
+const QString nothing = "nothing";
+
+class SearchWindows : public testing::Test {
+protected:
+    /// Opens the window of that name; what it hands back will be in `chosen`.
+    void open(const QString& name) {
+        chosen.clear();
+        clerk.start([this, name] { chosen = run(name); });
+    }
+
+    void fillCentres() {
+        using site::kutacenp;
+        std::vector<tests::Cells> rows;
+        for (const auto& [code, name] : {std::pair<QString, QString>{"0101010001", "LA PEÑA"},
+                                         {"0101020001", "Laurél"},
+                                         {"0102010001", "LAGUNA"},
+                                         {"0201010001", "PENALTA"}}) {
+            rows.push_back({{kutacenp.cpoccpo, code},
+                            {kutacenp.cpocdpto, code.mid(0, 2)},
+                            {kutacenp.cpocprov, code.mid(2, 2)},
+                            {kutacenp.cpocdist, code.mid(4, 2)},
+                            {kutacenp.cpotdscl, name}});
+        }
+        site.replaceRows(kutacenp, rows);
+    }
+
+    tests::TestSite site;
+    FacilityType facilityType;
+    QString chosen;
+    tests::Clerk clerk;
+
+private:
+    template <class Chosen, class... Members>
+    static QString joined(const std::optional<Chosen>& found, Members... members) {
+        return found ? QStringList{(*found).*members...}.join('/') : nothing;
+    }
+
+    QString run(const QString& name) {
+        forms::Desk& desk = clerk.desk;
+        if (name == "busubigeo")
+            return joined(busubigeo(desk, site), &ChosenDistrict::cCodDep, &ChosenDistrict::ccodPro,
+                          &ChosenDistrict::ccoddis);
+        if (name == "frmbuscpoblado")
+            return joined(frmbuscpoblado(desk, site, {"01", "01", "01", "NORTE", "CENTRO", "SUR"}),
+                          &ChosenCentre::cCodCpoblado, &ChosenCentre::cDesCpoblado);
+        if (name == "frmbusqpais")
+            return joined(frmbusqpais(desk, site), &ChosenCountry::cCodCont, &ChosenCountry::cCodPais);
+        if (name == "frmbusqesta")
+            return joined(frmbusqesta(desk, site, facilityType), &ChosenFacility::cCodEstab,
+                          &ChosenFacility::cDesEstab);
+        if (name == "frmbuscie10")
+            return joined(frmbuscie10(desk, site), &ChosenCause::cCodCie10, &ChosenCause::cDesCie10);
+        if (name == "frmbuscodocudef")
+            return frmbuscodocudef(desk, site).value_or(nothing);
+        if (name == "frmbusocupa")
+            return frmbusocupa(desk, site).value_or(nothing);
+        return findRecordNumber(desk, site, name == "frmbusreg" ? site::births : site::deaths).value_or(nothing);
+    }
+};
+
+TEST_F(SearchWindows, EachListHandsBackItsRowAndNothingOnEsc) {
+    const struct {
+        const char* window;
+        const char* keys;
+        const char* result;
+    } cases[]{
+        {"busubigeo", " peña d \n\n", "01/01/03"},
+        {"frmbuscpoblado", "\n{Down}\n", "0101010002/VISTA ALEGRE"},
+        {"frmbusqpais", "españ\n{Alt+S}", "04/07"},
+        {"frmbusqesta", "hospital de b\n\n", "0100000007/HOSPITAL DE BRISALES"},
+        {"frmbuscie10", "colera\n\n", "A00/Cólera"},
+        {"frmbuscodocudef", "agricultor\n\n", "601"},
+        {"frmbusocupa", "{Down}\n", "2"},
+    };
+    for (const auto& [window, keys, result] : cases) {
+        SCOPED_TRACE(window);
+        open(window);
+        EXPECT_EQ(clerk.screen(), window);
+        EXPECT_TRUE(clerk.fits());
+        clerk.keys(keys);
+        EXPECT_EQ(chosen, result);
+
+        open(window);
+        clerk.keys("{Tab}{Down}{Esc}");
+        EXPECT_EQ(chosen, nothing);
+    }
+}
+
+TEST_F(SearchWindows, ARowIsOfferedOnlyOnceTheCursorHasGoneFromTheBoxToTheGrid) {
+    open("busubigeo");
+    clerk.keys("bri{Alt+S}");
+    EXPECT_FALSE(clerk.shows("lblseleccion") || clerk.enabled("cmdseleccion"));
+    clerk.keys("\n");
+    EXPECT_TRUE(clerk.shows("lblseleccion") && clerk.enabled("cmdseleccion"));
+    clerk.keys("{Shift+Tab}");
+    EXPECT_FALSE(clerk.shows("lblseleccion") || clerk.enabled("cmdseleccion"));
+    clerk.keys("zz\n");
+    EXPECT_EQ(clerk.cursor(), "GridUbigeo");
+    EXPECT_EQ(listed(clerk, 2), "");
+    clerk.keys("\n");
+    EXPECT_EQ(chosen, nothing);
+}
+
+TEST_F(SearchWindows, AnOptionTakesEffectWithTheNextKeystroke) {
+    open("busubigeo");
+    clerk.keys("brisale{Shift+Tab}{Shift+Tab}{Down}");
+    EXPECT_EQ(clerk.text("lbletiqueta"), "Provincia");
+    EXPECT_EQ(listed(clerk, 2), "BRISALES");
+    clerk.keys("s");
+    EXPECT_EQ(listed(clerk, 2), "BRISALES,MOLINO VIEJO,SANTA ORIA");
+    clerk.keys("{Esc}");
+
+    open("frmbuscie10");
+    clerk.keys("colera n{Shift+Tab}{Shift+Tab}{Up}");
+    EXPECT_EQ(clerk.text("lbletiqueta"), "Codigo a buscar");
+    EXPECT_EQ(clerk.text("txtdescripcion"), "");
+    EXPECT_EQ(listed(clerk, 0), "A009");
+    clerk.keys("a00");
+    EXPECT_EQ(listed(clerk, 0), "A00,A000,A001,A009");
+    clerk.keys("{Esc}");
+}
+
+TEST_F(SearchWindows, TheCentresWidenFromTheDistrictToTheProvinceToTheWholeCatalog) {
+    fillCentres();
+    open("frmbuscpoblado");
+    EXPECT_EQ(clerk.text("Provincia"), "CENTRO");
+    EXPECT_EQ(listed(clerk, 0), "LA PEÑA");
+    clerk.keys("la");
+    EXPECT_EQ(listed(clerk, 0), "LA PEÑA,Laurél");
+    clerk.keys("{Shift+Tab}{Down}");
+    const auto anywhere = [this](const QString& text) {
+        clerk.keys("{Ctrl+A}" + text);
+        return listed(clerk, 0);
+    };
+    EXPECT_EQ(anywhere("a"), "LA PEÑA,Laurél,LAGUNA,PENALTA");
+    EXPECT_EQ(anywhere("rel"), "Laurél");
+    EXPECT_EQ(anywhere("ña"), "LA PEÑA");
+    EXPECT_EQ(anywhere("ná"), "LAGUNA,PENALTA");
+    EXPECT_EQ(anywhere("ala"), "") << "a match must not run from one name into the next";
+    EXPECT_EQ(anywhere("{Backspace}"), "LA PEÑA,Laurél,LAGUNA,PENALTA");
+    clerk.keys("{Esc}");
+}
+
+TEST_F(SearchWindows, BackspaceDoesNotRunOutOfTheCentreBox) {
+    open("frmbuscpoblado");
+    clerk.keys("v{Backspace}{Backspace}");
+    clerk.click("GridUbigeo");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.cursor(), "txtdescripcion");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.cursor(), "GridUbigeo");
+    clerk.keys("{Esc}");
+}
+
+TEST_F(SearchWindows, OnlyTheCountryIsTakenWithoutAVisitToTheGrid) {
+    open("frmbusqpais");
+    clerk.keys("españa");
+    EXPECT_EQ(listed(clerk, 1), "EUROPA");
+    clerk.keys("{Shift+Tab}{Alt+S}");
+    EXPECT_EQ(chosen, "04/07");
+
+    open("frmbusqesta");
+    clerk.keys("{Shift+Tab}{Alt+S}");
+    EXPECT_EQ(clerk.screen(), "frmbusqesta");
+    clerk.keys("{Esc}");
+}
+
+TEST_F(SearchWindows, FacilitiesAreThoseOfThisDisaAndOfTheTypeAsked) {
+    facilityType = {"04", "CLINICA"};
+    open("frmbusqesta");
+    EXPECT_EQ(listed(clerk, 0), "CLINICA ALTAVEGA");
+    clerk.keys("h{Backspace}");
+    EXPECT_EQ(listed(clerk, 0), "CLINICA ALTAVEGA");
+    EXPECT_FALSE(clerk.shows("lblexistereg"));
+    clerk.keys("{Esc}");
+
+    facilityType = {"77", "NINGUNO"};
+    open("frmbusqesta");
+    EXPECT_TRUE(clerk.shows("lblexistereg"));
+    clerk.keys("h\n\n{Alt+S}");
+    EXPECT_EQ(clerk.screen(), "frmbusqesta");
+    clerk.keys("{Esc}");
+    EXPECT_EQ(chosen, nothing);
+}
+
+TEST_F(SearchWindows, ARecordNumberIsFoundOnlyAmongThoseOfThisSite) {
+    for (const auto& [window, records] : {std::pair{"frmbusreg", &site::births}, {"frmbusdefreg", &site::deaths}}) {
+        SCOPED_TRACE(window);
+        site.addRecord(*records, {{records->codregistr, "00000123"}});
+        site.addRecord(*records, {{records->codregistr, "00000077"}, {records->table.ptodigi, "02"}});
+
+        open(window);
+        clerk.keys("\n77\n");
+        EXPECT_EQ(clerk.message(), "Registro 00000077 no Encontrado");
+        clerk.keys("{Alt+R}");
+        EXPECT_EQ(clerk.screen(), window);
+        EXPECT_EQ(clerk.text("TxtNumReg"), "77");
+        clerk.keys("123\n");
+        EXPECT_EQ(chosen, "00000123");
+
+        for (const char* givingUp : {"123{Alt+C}", "77\n{Alt+C}"}) {
+            open(window);
+            clerk.keys(givingUp);
+            EXPECT_EQ(chosen, nothing);
+        }
+    }
+}
+
+TEST_F(SearchWindows, AMissingCatalogIsNamedAndNoWindowOpens) {
+    std::filesystem::remove(site.crutadata() / "continen.dbf");
+    open("frmbusqpais");
+    EXPECT_THAT(clerk.dismiss().toStdString(), HasSubstr("continen.dbf"));
+    EXPECT_EQ(clerk.screen(), "");
+}
+
+} // namespace
+} // namespace quorvane::catalogs
