@@ -1,4 +1,5 @@
 #include "bench/harness/bench.h"
+#include "bench/harness/installation.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,7 +11,7 @@ namespace quorvane::bench {
 namespace {
 
 int usage() {
-    std::cerr << "usage: quorvane-bench [--rows N] NAME...\nnames:";
+    std::cerr << "usage: quorvane-bench [--rows N] NAME...\n       quorvane-bench fill DIR ROWS\nnames:";
     for (const auto& [name, function] : Benchmark::all())
         std::cerr << ' ' << name;
     std::cerr << "\nThe files go under TMPDIR, which should be on a real disk.\n";
@@ -18,6 +19,10 @@ int usage() {
 }
 
 int run(std::span<const std::string> arguments) {
+    if (arguments.size() == 3 && arguments[0] == "fill") {
+        fill(arguments[1], std::stoul(arguments[2]));
+        return 0;
+    }
     std::size_t rows = 1'000'000;
     if (arguments.size() >= 2 && arguments[0] == "--rows") {
         rows = std::stoul(arguments[1]);
