@@ -9,7 +9,5 @@ endif()
 # Debian has GoogleTest for other systems only as source.
 set(INSTALL_GTEST OFF)
 add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
-add_library(GTest::gmock ALIAS gmock)
-add_library(GTest::gtest_main ALIAS gtest_main)
 include(GoogleTest)
 add_subdirectory(tests/table)
