@@ -69,7 +69,9 @@ void Desk::run(Screen& screen) {
 }
 
 void Desk::serve() {
+    markTop();
     serveUntil([] { return false; });
+    owned_.clear();
 }
 
 QWidget* Desk::host() {
@@ -124,7 +126,12 @@ void Desk::markTop() {
     for (const Layer& layer : stack_)
         layer.screen->setActive(layer.screen == top());
     menuBar_->setEnabled(!isModal());
-    if (QWidget* window = top() ? top()->window() : this; window->isVisible() && !window->isActiveWindow())
+    QWidget* window = top() ? top()->window() : this;
+    if (!window->isVisible())
+        return;
+    // The window manager, and tools that drive or record the desktop, can tell which screen the window shows.
+    window->setWindowRole(top() ? top()->objectName() : objectName());
+    if (!window->isActiveWindow())
         window->activateWindow();
 }
 

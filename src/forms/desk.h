@@ -36,7 +36,7 @@ public:
     /// Shows a screen modally and returns when it has closed.
     void run(Screen& screen);
 
-    /// Serves the clerk until quit().
+    /// Serves the clerk until quit(), then closes every screen.
     void serve();
 
     /// Ends serve() and every run(); questions still open count as refused.
@@ -97,6 +97,7 @@ private:
     void disposeOfClosed();
     void deliver(const Key& key);
     void deliver(const Pointing& pointing);
+    [[nodiscard]] QWidget* openList() const;
     void openMenu(QChar letter);
 
     InputQueue queue_;

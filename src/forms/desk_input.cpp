@@ -47,7 +47,7 @@ void Desk::serveOne() {
             task.action();
         return;
     }
-    if (top() && !QApplication::activePopupWidget())
+    if (top() && !openList())
         top()->cursor().settle();
     QCoreApplication::processEvents();
     if (!tasks_.empty() || quitting_ || (top() && top()->isClosed()))
@@ -64,8 +64,8 @@ void Desk::serveOne() {
 void Desk::deliver(const Key& key) {
     ++served_;
     delete flash_;
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        queue_.releaseToPopup(key, *popup);
+    if (QWidget* list = openList()) {
+        queue_.releaseToPopup(key, *list);
         return;
     }
     Screen* screen = top();
@@ -83,10 +83,17 @@ void Desk::deliver(const Key& key) {
     }
 }
 
-/// Opens the menu that has the access key, or the first one for a null letter.
+/// The menu or drop-down list that has the keyboard, or the menu bar while the arrows rest on one of its titles.
+QWidget* Desk::openList() const {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return focusWidget() == menuBar_ && menuBar_->activeAction() && !isModal() ? menuBar_ : nullptr;
+}
+
+/// Opens the menu whose title begins with the letter, or the first one for a null letter.
 void Desk::openMenu(QChar letter) {
     for (QAction* title : menuBar_->actions()) {
-        if (!letter.isNull() && accessKeyOf(title->text()) != letter)
+        if (!letter.isNull() && !title->text().remove('&').startsWith(letter, Qt::CaseInsensitive))
             continue;
         if (QMenu* menu = title->menu()) {
             menuBar_->setActiveAction(title);

@@ -11,6 +11,9 @@
 namespace quorvane::forms {
 namespace {
 
+/// Qt takes two very quick presses of one key for a held key. No keyboard starts repeating in fewer milliseconds.
+constexpr quint64 shortestHold = 240;
+
 struct Accent {
     int deadKey;
     char16_t combining;
@@ -129,7 +132,9 @@ void InputQueue::addKey(const QKeyEvent& event) {
     Key key{.code = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key(),
             .modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
             .text = event.text(),
-            .repeated = event.isAutoRepeat()};
+            .repeated = event.isAutoRepeat() && event.timestamp() - pressedAt_ >= shortestHold};
+    if (!key.repeated)
+        pressedAt_ = event.timestamp();
     if (const Accent* accent = accentOf(std::exchange(deadKey_, 0)))
         key.text = composed(*accent, key.text);
     inputs_.emplace_back(std::move(key));

@@ -57,6 +57,7 @@ private:
 
     std::deque<Input> inputs_;
     int deadKey_ = 0; ///< The accent that waits for its letter.
+    quint64 pressedAt_ = 0;
     QPointF lastPointer_;
     bool releasing_ = false;
 };

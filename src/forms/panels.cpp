@@ -98,7 +98,10 @@ Notice::Notice(Screen& owner, const Options& options) : owner_(owner) {
     setRole(*this, options.icon == Icon::Warning ? "refusal" : "note");
     const Item lines = column({captionLabel(options.title, "lblTitulo"), line1_, line2_});
     lines.layout->setSpacing(0);
-    fill(*this, row({iconLabel(options.icon, 28), grow(lines)}), {8, 3, 10, 3});
+    QLabel& icon = iconLabel(options.icon);
+    if (const QPixmap own = installedPicture("w95mbx01.ico"); options.icon == Icon::Warning && !own.isNull())
+        icon.setPixmap(own);
+    fill(*this, row({icon, grow(lines)}), {8, 3, 10, 3});
     setMinimumWidth(300);
     keepRoom(*this);
     hide();

@@ -71,22 +71,24 @@ QPalette calmPalette() {
     return palette;
 }
 
-QPixmap sign(const QString& symbol, const QColor& colour, int size) {
+constexpr int signSize = 32;
+
+QPixmap sign(const QString& symbol, const QColor& colour) {
     const qreal density = qApp->devicePixelRatio();
-    QPixmap image(QSize(size, size) * density);
+    QPixmap image(QSize(signSize, signSize) * density);
     image.setDevicePixelRatio(density);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawEllipse(1, 1, size - 2, size - 2);
+    painter.drawEllipse(1, 1, signSize - 2, signSize - 2);
     QFont font = QApplication::font();
-    font.setPixelSize(size * 2 / 3);
+    font.setPixelSize(signSize * 2 / 3);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, symbol);
+    painter.drawText(QRect(0, 0, signSize, signSize), Qt::AlignCenter, symbol);
     return image;
 }
 
@@ -125,25 +127,25 @@ void setRole(QWidget& widget, const char* role) {
     }
 }
 
-QLabel& iconLabel(Icon icon, int size) {
+QLabel& iconLabel(Icon icon) {
     auto* label = new QLabel;
     switch (icon) {
     case Icon::None:
         return *label;
     case Icon::Information:
-        label->setPixmap(sign("i", QColor("#1f77a8"), size));
+        label->setPixmap(sign("i", QColor("#1f77a8")));
         break;
     case Icon::Question:
-        label->setPixmap(sign("?", QColor("#1f77a8"), size));
+        label->setPixmap(sign("?", QColor("#1f77a8")));
         break;
     case Icon::Warning:
-        label->setPixmap(sign("!", QColor("#d98a0b"), size));
+        label->setPixmap(sign("!", QColor("#d98a0b")));
         break;
     case Icon::Stop:
-        label->setPixmap(sign("×", QColor("#b3372f"), size));
+        label->setPixmap(sign("×", QColor("#b3372f")));
         break;
     }
-    label->setFixedWidth(size + 6);
+    label->setFixedWidth(signSize + 6);
     return *label;
 }
 

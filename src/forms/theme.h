@@ -3,6 +3,7 @@
 #include "forms/message.h"
 
 #include <QColor>
+#include <QPixmap>
 
 class QLabel;
 class QWidget;
@@ -19,7 +20,12 @@ void applyTheme();
 void setRole(QWidget& widget, const char* role);
 
 /// The sign of a message; empty for Icon::None.
-[[nodiscard]] QLabel& iconLabel(Icon icon, int size = 32);
+[[nodiscard]] QLabel& iconLabel(Icon icon);
+
+/// A picture that came with the installation, from the directory in which the program was started; null without it.
+[[nodiscard]] inline QPixmap installedPicture(const QString& file) {
+    return {file};
+}
 
 /// The background of a marked column or row of a grid.
 constexpr QColor markedColour{0xff, 0xf6, 0xd6};

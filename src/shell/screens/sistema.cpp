@@ -1,0 +1,46 @@
+#include "shell/screens/sistema.h"
+
+#include "forms/message.h"
+#include "shell/screens/first_run_screen.h"
+#include "shell/screens/login_screen.h"
+#include "shell/screens/main_window.h"
+#include "shell/start_up.h"
+#include "site/data_directory.h"
+#include "table/file_names.h"
+
+namespace quorvane::shell {
+namespace {
+
+void work(forms::Desk& desk, site::Site& site, const std::vector<Registration>& registrations) {
+    if (!site.configured() && !configureSite(desk, site))
+        return;
+    emptySetupFolder(site.crutadata());
+    if (!askForLogin(desk, site))
+        return;
+
+    forms::Registry screens;
+    for (const Registration registration : registrations)
+        registration(screens, site);
+    furnishMainWindow(desk, site, screens);
+    desk.resize(1280, 720);
+    desk.showMaximized();
+    desk.serve();
+}
+
+} // namespace
+
+bool sistema(forms::Desk& desk, const std::filesystem::path& installation,
+             const std::vector<Registration>& registrations) {
+    bool started = false;
+    desk.guard([&] {
+        const auto data = site::dataDirectoryOf(installation);
+        if (const auto refusal = refusalToStart(data))
+            return tell(desk, "Mensaje del Sistema", *refusal, forms::Icon::Warning);
+        site::Site site(installation, table::resolveCase(data));
+        work(desk, site, registrations);
+        started = true;
+    });
+    return started;
+}
+
+} // namespace quorvane::shell

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+namespace quorvane::shell {
+
+/// Why the program cannot start on this data directory; nothing when it can.
+[[nodiscard]] std::optional<QString> refusalToStart(const std::filesystem::path& data);
+
+/// Erases the files of the `setup` folder. Subfolders stay, and no link is followed out of it.
+void emptySetupFolder(const std::filesystem::path& data);
+
+} // namespace quorvane::shell

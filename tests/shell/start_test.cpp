@@ -1,0 +1,177 @@
+#include "shell/screens/registration.h"
+#include "shell/screens/sistema.h"
+#include "site/data_directory.h"
+#include "support/clerk.h"
+#include "support/test_site.h"
+#include "table/file_names.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace quorvane::tests {
+namespace {
+
+namespace fs = std::filesystem;
+using site::parametro, site::usuario;
+
+/// The whole program, started in an installation.
+struct Program : Clerk {
+    explicit Program(const fs::path& installation) : Clerk(MainWindow::Hidden) {
+        start([this, installation] {
+            shell::sistema(desk, installation, {shell::registerScreens});
+            ended = true;
+        });
+    }
+
+    void chooseServer(const fs::path& directory) { keys("\n" + text::fromPath(directory) + "\n{Alt+G}"); }
+
+    bool ended = false;
+};
+
+TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
+    const auto remove = [](const char* file) {
+        return [file](const fs::path& office) { fs::remove(table::resolveCase(office / file)); };
+    };
+    const auto garble = [](const char* file) {
+        return [file](const fs::path& office) { std::ofstream(table::resolveCase(office / file)) << "nada"; };
+    };
+    const std::pair<std::function<void(const fs::path&)>, const char*> cases[] = {
+        {[](const fs::path& office) { site::setDataDirectory(office, office / "Otro"); }, "Otro/ no se encuentra"},
+        {remove("nacidviv.dbf"), "La Base de Datos no esta disponible"},
+        {remove("rutadatos.dbf"), "rutadatos.dbf"},
+        {garble("parametro.dbf"), "parametro.dbf"},
+        {garble("usuario.dbf"), "usuario.dbf"},
+    };
+    for (const auto& [harm, said] : cases) {
+        const TestSite office;
+        harm(office.directory());
+        Program program(office.directory());
+        const QString message = program.dismiss();
+        EXPECT_TRUE(message.contains(said, Qt::CaseInsensitive)) << message.toStdString();
+        EXPECT_TRUE(program.ended) << said;
+    }
+}
+
+TEST(Start, TheSetupFolderIsEmptiedWithoutFollowingLinks) {
+    const TestSite office;
+    const fs::path setup = office.directory() / "setup";
+    const fs::path outside = office.folder("fuera");
+    fs::create_directory(setup / "carpeta");
+    std::ofstream(setup / "viejo.exe") << "x";
+    std::ofstream(outside / "carta.txt") << "x";
+    fs::create_directory_symlink(outside, setup / "enlace");
+    EXPECT_EQ(Program(office.directory()).screen(), "clave");
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(setup), {}), testing::ElementsAre(setup / "carpeta"));
+
+    fs::remove_all(setup);
+    fs::create_directory_symlink(outside, setup);
+    EXPECT_EQ(Program(office.directory()).screen(), "clave");
+    EXPECT_TRUE(fs::exists(outside / "carta.txt"));
+}
+
+TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {
+    const NewInstallation installation;
+    Program program(installation.directory());
+    program.keys("{Down}\n{Down}{Down}{Alt+G}");
+    EXPECT_EQ(program.dismiss(), "No ha especificado una Red");
+    program.keys("{Down}{Alt+G}");
+    EXPECT_EQ(program.dismiss(), "No ha especificado una MicroRed");
+    program.keys("{Down}{Shift+Tab}{Shift+Tab}{Up}{Alt+G}n");
+    EXPECT_FALSE(site::Site(installation.directory(), installation.directory()).configured());
+
+    program.keys("{Alt+G}s");
+    EXPECT_EQ(program.dismiss(), "Configuracion Grabada");
+    EXPECT_EQ(site::Site(installation.directory(), installation.directory()).identity().glo_ccadclave(), "01010001");
+    EXPECT_EQ(program.cursor(), "cmdsalir");
+    program.keys("\n");
+    EXPECT_EQ(program.screen(), "clave");
+}
+
+TEST(FirstRun, AClientRefusesFalseServersAndNeverErasesRecords) {
+    const TestSite server;
+    const NewInstallation client;
+    auto deaths = table::Table::open(client.directory(), site::defunciones);
+    deaths.append(deaths.blankRow());
+    const fs::path alias = client.folder("enlaces") / "alias";
+    fs::create_directory_symlink(client.directory(), alias);
+
+    Program program(client.directory());
+    program.keys("\n\n\n{Down}\n");
+    program.chooseServer(alias);
+    EXPECT_TRUE(program.dismiss().contains("es igual"));
+    program.keys("{Up}");
+    program.chooseServer(client.folder("vacía"));
+    EXPECT_TRUE(program.dismiss().contains("UNINDAD DE RED"));
+    program.keys("{Up}");
+    program.chooseServer(server.directory());
+    program.keys("\n\n");
+
+    EXPECT_TRUE(program.dismiss().contains("se conservan"));
+    EXPECT_TRUE(program.ended);
+    EXPECT_TRUE(table::existsIgnoringCase(client.directory() / "defunciones.dbf"));
+    EXPECT_TRUE(table::existsIgnoringCase(client.directory() / "kutadist.dbf"));
+    EXPECT_EQ(site::dataDirectoryOf(client.directory()), server.directory() / "");
+}
+
+TEST(Login, EachRefusalSaysWhyAndReturnsToItsBox) {
+    const TestSite office;
+    Program program(office.directory());
+    const std::array<const char*, 3> attempts[] = {
+        {"\n\n", "Ingrese Usuario", "txtusuario"},
+        {"adm\n\n", "Ingrese Clave", "TxtPassWord"},
+        {"secreto\n", "Usuario Incorrecto", "txtusuario"},
+        {"admin\nsecret\n", "Clave Incorrecta", "TxtPassWord"},
+    };
+    for (const auto& [keys, message, box] : attempts) {
+        program.keys(keys);
+        EXPECT_EQ(program.dismiss(), message);
+        EXPECT_EQ(program.cursor(), box);
+        EXPECT_FALSE(program.desk.isVisible());
+    }
+    program.keys("SECRETO\n");
+    EXPECT_TRUE(program.desk.isVisible());
+    EXPECT_TRUE(program.desk.windowTitle().contains("Disa: " + office.identity().glo_cnombredisa));
+}
+
+TEST(Login, AnInactiveAccountEndsTheProgram) {
+    TestSite office;
+    office.change(usuario, 1, {{usuario.flgactivo, false}});
+    Program program(office.directory());
+    program.keys("admin\nsecreto\n");
+    EXPECT_TRUE(program.dismiss().contains("ADMIN\nno esta Activa"));
+    EXPECT_TRUE(program.ended);
+    EXPECT_FALSE(program.desk.isVisible());
+}
+
+TEST(MainWindow, ExitAsksWithTheDefaultOfItsEntryAndWaitsForOpenScreens) {
+    const TestSite office;
+    Program program(office.directory());
+    program.keys("admin\nsecreto\n{Alt+U}f{F10}{Left}\n");
+    EXPECT_EQ(program.screen(), "cambiafondo");
+    program.keys("{Alt+S}{Alt+A}{Alt+S}");
+    EXPECT_EQ(program.messageTitle(), "Sistema de Quorvane");
+    program.keys("\n\n{Alt+I}{Right}s");
+    EXPECT_EQ(program.messageTitle(), "Sistema de Nacimientos");
+    program.keys("\n");
+    EXPECT_TRUE(program.ended);
+}
+
+TEST(MainWindow, TheSmallScreensShowTheSiteAndStoreTheWallpaper) {
+    TestSite office({.glo_ccoddisa = "01", .glo_ccodred = "77", .glo_cptodig = "03", .glo_cnombredisa = "NORTE"});
+    Program program(office.directory());
+    program.keys("admin\nsecreto\n{Alt+U}c");
+    EXPECT_EQ(program.text("txtnombrered"), "NO TIENE ASIGNADO UNA RED");
+    EXPECT_EQ(program.text("txtdistrito"), "ALTAVEGA");
+
+    program.keys("\n{Alt+U}a");
+    EXPECT_FALSE(program.enabled("cmdanterior"));
+    program.keys("\n\n");
+    EXPECT_EQ(program.text("codperfil"), "5");
+
+    program.keys("{Ctrl+F4}{Alt+U}f\nsprite 10.jpg\n{Alt+A}");
+    EXPECT_EQ(office.cell(parametro, 1, parametro.imagen), text::fromPath(office.directory() / "sprite 10.jpg"));
+}
+
+} // namespace
+} // namespace quorvane::tests

@@ -1,0 +1,49 @@
+import unittest
+
+from workstation import Installation, SystemTest, wait_until
+
+
+class Shell(SystemTest):
+    def test_from_a_new_installation_to_a_client_that_works_on_its_data(self):
+        server = Installation(self.folder / "Servidor Año")
+        admin = self.workstation()
+        admin.start(server.path)
+        admin.wait_for("conf_ini2")
+        admin.keys("{Down}{Down}\n{Down}{Down}\n{Down}\n{Down}{Down}\n7{Alt+G}\n\n{Alt+S}")
+        admin.log_in()
+        [settings] = server.rows("parametro")
+        self.assertEqual([settings[code] for code in ("cdisa", "cred", "cmred", "ptodig")], ["02", "01", "02", "07"])
+
+        admin.keys("{Alt+U}d{Alt+N}José Muñoz\n4455\nañil\nañil{Alt+G}{Alt+S}{Alt+S}{Alt+S}")
+        self.assertEqual(admin.wait_for_exit(), 0)
+        made = server.rows("usuario")[1]
+        self.assertEqual((made["codusuario"], made["nombre"], made["codperfil"]), ("02", "José Muñoz", "2"))
+        self.assertNotIn("añil", made["passw"])
+
+        client = Installation(self.folder / "cliente")
+        (client.path / "Carta.txt").write_text("not ours to erase")
+        clerk = self.workstation()
+        clerk.start(client.path)
+        clerk.wait_for("conf_ini2")
+        clerk.keys(f"\n\n\n{{Down}}\n\n{server.path}\n{{Alt+G}}\n{{Alt+S}}")
+        self.assertEqual(clerk.wait_for_exit(), 0)
+        self.assertEqual([file.name.lower() for file in client.path.rglob("*.[dD][bB][fF]")], ["rutadatos.dbf"])
+        self.assertTrue((client.path / "Carta.txt").exists())
+        clerk.start(client.path)
+        clerk.log_in("josé muñoz", "AÑIL")
+
+    def test_no_key_is_lost_or_overtaken_through_boxes_checks_and_questions(self):
+        office = self.installation()
+        admin = self.log_in(office)
+        names = [f"Peña Pérez {n}" for n in range(25)]
+        # Each account passes a warning and a refusal, and each round an exit that Alt+N declines just before an Enter.
+        admin.keys("".join(f"{{Alt+U}}d{{Alt+N}}admin\né{n}\nuno\nuna\n\n{{Up}}uno{{Alt+G}}\n{name}{{Alt+G}}{{Alt+S}}"
+                           "{Alt+I}{Right}s{Alt+N}\n" for n, name in enumerate(names)))
+        wait_until(lambda: len(office.rows("usuario")) > len(names))
+        self.assertEqual([(row["nombre"], row["documento"]) for row in office.rows("usuario")[1:]],
+                         [(name, f"é{n}") for n, name in enumerate(names)])
+        admin.wait_for("frmprincipal")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,179 @@
+"""Drives the real program on a real X server, with no delay between keys.
+
+    class DeathEntry(SystemTest):
+        def test_a_man(self):
+            office = self.installation()          # configured as point 01 of DISA 01
+            clerk = self.log_in(office)           # ADMIN, at the master menu
+            clerk.keys("{Alt+I}{Down}{Right}n")
+            clerk.wait_for("frmdefingreso_25")
+            ...
+            wait_until(lambda: len(office.rows("defunciones")) == 1)
+
+The program takes keys strictly in order, so a test types on without waiting, and then waits for what must come of it.
+By hand: QUORVANE_BIN=build/bin /usr/bin/python3 tests/system/test_shell.py
+"""
+
+import os
+import re
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+import dbfread
+
+BIN = Path(os.environ["QUORVANE_BIN"]).resolve()
+PASSWORD = "secreto"
+PATIENCE = int(os.environ.get("QUORVANE_PATIENCE", 120))  # seconds
+
+KEY_NAMES = {"Enter": "Return", "Esc": "Escape", "Backspace": "BackSpace", "PgUp": "Prior", "PgDown": "Next",
+             "Space": "space", "Del": "Delete", "Alt": "alt", "Ctrl": "ctrl", "Shift": "shift"}
+# On a Spanish keyboard these take two keys: the accent, then the letter.
+ACCENTED = {accented: ("dead_acute", plain) for accented, plain in zip("áéíóúÁÉÍÓÚ", "aeiouAEIOU")}
+ACCENTED["ü"] = ("dead_diaeresis", "u")
+
+
+def wait_until(condition, what="the condition"):
+    """Returns the first true value of condition()."""
+    deadline = time.monotonic() + PATIENCE
+    while not (value := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.03)
+    return value
+
+
+def keysyms(text):
+    """The keys of a text in which braces name other keys: {Enter} {Esc} {F2} {Alt+G}; "\\n" is Enter too."""
+    for name, character in re.findall(r"\{(.+?)\}|(.)", text, re.DOTALL):
+        if name:
+            yield "+".join(KEY_NAMES.get(part, part.lower() if len(part) == 1 else part) for part in name.split("+"))
+        elif character == "\n":
+            yield "Return"
+        else:
+            yield from ACCENTED.get(character, [f"0x{ord(character):x}"])
+
+
+def stop(process):
+    process.kill()
+    process.wait()
+
+
+class Installation:
+    """A directory made by quorvane-setup."""
+
+    def __init__(self, path, *options):
+        self.path = Path(path)
+        subprocess.run([BIN / "quorvane-setup", path, *options], check=True, stdout=subprocess.DEVNULL,
+                       env=os.environ | {"QUORVANE_CLAVE": PASSWORD})
+
+    def rows(self, table):
+        """The table as an independent reader sees it, with the column names in lower case."""
+        file = next(path for path in self.path.iterdir() if path.name.lower() == table.lower() + ".dbf")
+        return list(dbfread.DBF(str(file), encoding="cp1252", lowernames=True))
+
+
+class Workstation:
+    """A display with a Spanish keyboard and a window manager, on which one program runs at a time."""
+
+    def __init__(self, size="1366x768", **environment):
+        reading, writing = os.pipe()
+        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", size + "x24", "-noreset"],
+                                        pass_fds=[writing], stderr=subprocess.DEVNULL)
+        os.close(writing)
+        with os.fdopen(reading) as announced:
+            display = ":" + announced.readline().strip()
+        self._home = tempfile.TemporaryDirectory()
+        self._environment = os.environ | environment | {
+            "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "LC_ALL": "C.UTF-8", "HOME": self._home.name,
+            "XDG_RUNTIME_DIR": self._home.name}
+        self._run("setxkbmap", "es")
+        ready = Path(self._home.name) / "ready"
+        self._manager = subprocess.Popen(["openbox", "--startup", f"touch {ready}"], env=self._environment,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(ready.exists, "the window manager")
+        self._run("xdotool", "mousemove", "1", "1")
+        self.program = None
+
+    def close(self):
+        if self.program:
+            stop(self.program)
+        stop(self._manager)
+        self._server.terminate()
+        self._server.wait()
+        self._home.cleanup()
+
+    def start(self, directory, program="quorvane"):
+        self.program = subprocess.Popen([BIN / program], cwd=directory, env=self._environment)
+
+    def log_in(self, user="ADMIN", password=PASSWORD):
+        self.wait_for("clave")
+        self.keys(f"{user}\n{password}\n")
+        self.wait_for("frmprincipal")
+
+    def keys(self, text):
+        self._run("xdotool", "key", "--delay", "0", *keysyms(text))
+
+    def click(self, x, y):
+        self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def screen(self):
+        """The name of the screen that has the keyboard: "mensaje" for a message box, "frmprincipal" for none."""
+        window = self._run("xdotool", "getwindowfocus", check=False).strip()
+        role = re.search('"(.*)"', self._run("xprop", "-id", window or "0", "WM_WINDOW_ROLE", check=False))
+        return role and role[1]
+
+    def wait_for(self, screen):
+        def shown():
+            assert self.program.poll() is None, f"the program ended with status {self.program.returncode}"
+            return self.screen() == screen
+
+        try:
+            wait_until(shown)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}: expected {screen}, found {self.screen()}") from None
+
+    def wait_for_exit(self):
+        return self.program.wait(PATIENCE)
+
+    def screenshot(self, file):
+        """Taken once the picture has stopped changing."""
+        last = None
+        while last != (last := self._run("import", "-window", "root", "-format", "%#", "info:")):
+            time.sleep(0.2)
+        self._run("import", "-window", "root", str(file))
+
+    def _run(self, *command, check=True):
+        return subprocess.run(command, env=self._environment, check=check, capture_output=True, text=True).stdout
+
+
+class SystemTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+
+    def workstation(self, **options):
+        workstation = Workstation(**options)
+        self.addCleanup(workstation.close)
+        return workstation
+
+    def installation(self, name="oficina", *options, disa=1, network=0, point=1):
+        """A server, configured through the first-run screen. DISA and network count from the top of their lists."""
+        office = Installation(self.folder / name, *options)
+        clerk = self.workstation()
+        clerk.start(office.path)
+        clerk.wait_for("conf_ini2")
+        level = "{Down}\n" + "{Down}" * network if network else ""
+        clerk.keys("{Down}" * disa + f"\n{level}\n{point}{{Alt+G}}\n\n{{Alt+S}}")
+        clerk.wait_for("clave")
+        stop(clerk.program)
+        return office
+
+    def log_in(self, office, user="ADMIN", **options):
+        """A workstation of its own, at the main window."""
+        clerk = self.workstation(**options)
+        clerk.start(office.path)
+        clerk.log_in(user)
+        return clerk
