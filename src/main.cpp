@@ -1,6 +1,7 @@
 #include "catalogs/screens/registration.h"
 #include "exchange/screens/registration.h"
 #include "forms/theme.h"
+#include "reports/screens/registration.h"
 #include "shell/screens/registration.h"
 #include "shell/screens/sistema.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         shell::registerScreens,
         catalogs::registerScreens,
         exchange::registerScreens,
+        reports::registerScreens,
     };
     forms::Desk desk;
     return shell::sistema(desk, std::filesystem::current_path(), registrations) ? EXIT_SUCCESS : EXIT_FAILURE;
