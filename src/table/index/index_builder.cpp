@@ -54,8 +54,8 @@ private:
         do {
             const bool first = done == 0;
             LeafPacker packer(shape);
-            while (done < order.size() && packer.add(key(done), order[done] + 1))
-                ++done;
+            for (; done < order.size() && packer.add(key(done), order[done] + 1); ++done)
+                __builtin_prefetch(key(std::min(done + lookAhead, order.size() - 1)));
             if (done > 0)
                 above.items.append(key(done - 1), shape.size)
                     .append(big(recordNumberSize, order[done - 1] + 1) + big(sizeof next_, next_));

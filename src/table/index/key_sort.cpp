@@ -46,7 +46,10 @@ private:
 
         const std::size_t size = std::min(chunkSize, keySize_ - depth);
         std::uint64_t varying = 0;
-        for (Item& item : items) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i + lookAhead < items.size())
+                __builtin_prefetch(keyOf(items[i + lookAhead]) + depth);
+            Item& item = items[i];
             item.chunk = size == chunkSize ? getWord(keyOf(item) + depth) : getLittle(keyOf(item) + depth, size);
             varying |= item.chunk ^ items[0].chunk;
         }
@@ -92,7 +95,16 @@ private:
 } // namespace
 
 std::vector<std::uint32_t> sortedOrder(std::string_view keys, std::size_t keySize) {
-    return Sorter(keys, keySize).order();
+    // A data-entry point's record keys and dates are in order as they stand.
+    bool inOrder = true;
+    for (std::size_t at = keySize; inOrder && at < keys.size(); at += keySize)
+        inOrder = std::memcmp(&keys[at - keySize], &keys[at], keySize) <= 0;
+    if (!inOrder)
+        return Sorter(keys, keySize).order();
+
+    std::vector<std::uint32_t> order(keys.size() / keySize);
+    std::iota(order.begin(), order.end(), 0);
+    return order;
 }
 
 } // namespace quorvane::table

@@ -71,8 +71,8 @@ std::string Tree::editBelow(PageOffset offset, std::string_view entry, Edit edit
         if (node.items.compare(i * stride, stride, items) != 0)
             pages_->change(offset, shape_).items.replace(i * stride, stride, items);
     }
-    if (!node.items.empty())
-        return fit(offset, atEnd);
+    if (!node.items.empty()) // a page only grows by an insertion
+        return edit == Edit::Insert ? fit(offset, atEnd) : node.itemForParent(offset);
     unlink(offset);
     return {};
 }

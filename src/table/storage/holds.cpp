@@ -26,12 +26,7 @@ std::optional<Hold> Hold::tryFor(File& file, ByteRange range, LockMode mode) {
 }
 
 Hold Hold::waitFor(File& file, ByteRange range, LockMode mode) {
-    const auto deadline = Clock::now() + patience;
-    for (auto pause = 100us; !file.tryLock(range, mode); pause = std::min(pause * 2, 3000us)) {
-        if (Clock::now() > deadline)
-            throw Error(Error::Kind::InUse, file.path());
-        rest(pause);
-    }
+    patiently(file.path(), [&] { return file.tryLock(range, mode); });
     return {file, range};
 }
 
@@ -48,6 +43,15 @@ Hold::~Hold() {
 
 bool heldElsewhere(File& file, ByteRange range) {
     return range.length > 0 && !Hold::tryFor(file, range, LockMode::Shared);
+}
+
+void patiently(const std::filesystem::path& file, const std::function<bool()>& attempt) {
+    const auto deadline = Clock::now() + patience;
+    for (auto pause = 100us; !attempt(); pause = std::min(pause * 2, 3000us)) {
+        if (Clock::now() > deadline)
+            throw Error(Error::Kind::InUse, file);
+        rest(pause);
+    }
 }
 
 bool withRetries(const std::function<bool()>& attempt) {

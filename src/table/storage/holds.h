@@ -34,8 +34,7 @@ constexpr ByteRange open{0x80000002};
 class Hold {
 public:
     [[nodiscard]] static std::optional<Hold> tryFor(File& file, ByteRange range, LockMode mode);
-    /// For locks that are held only while a workstation works, never while a clerk thinks. Gives up with an Error
-    /// after a minute.
+    /// Patiently.
     [[nodiscard]] static Hold waitFor(File& file, ByteRange range, LockMode mode);
 
     Hold(Hold&& other) noexcept : file_(std::exchange(other.file_, nullptr)), range_(other.range_) {}
@@ -51,6 +50,10 @@ private:
 
 /// Whether another File has any of these bytes exclusively. This one must hold none of them.
 bool heldElsewhere(File& file, ByteRange range);
+
+/// Repeats an attempt until it succeeds: for what is held only while a workstation works, never while a clerk thinks.
+/// After a minute it gives up, with an Error that names the file.
+void patiently(const std::filesystem::path& file, const std::function<bool()>& attempt);
 
 /// Makes an attempt and up to five more, after growing pauses that add up to about half a second.
 [[nodiscard]] bool withRetries(const std::function<bool()>& attempt);

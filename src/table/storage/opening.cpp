@@ -10,16 +10,21 @@ std::unique_ptr<File> claim(FileSystem& files, const Location& location, LockMod
                             FileSystem::IfMissing ifMissing) {
     const fs::path directory = resolveCase(location.directory);
     std::unique_ptr<File> dbf;
-    const auto attempt = [&] {
+    bool locked = false;
+    const auto openAndLock = [&] {
+        dbf.reset();
         Staging::finishPending(files, directory);
         dbf = files.open(resolveCase(directory / location.file), ifMissing);
-        // A replacement may have come between the opening and the lock.
-        if (!dbf->tryLock(lock_bytes::open, mode) || Staging::pending(directory) || !dbf->stillNamed())
-            dbf.reset();
-        return dbf != nullptr;
+        locked = dbf->tryLock(lock_bytes::open, mode);
+        return !Staging::pending(directory) && dbf->stillNamed(); // a replacement may have come in between
+    };
+    const auto attempt = [&] {
+        patiently(directory / location.file, openAndLock);
+        return locked;
     };
     // Whoever has a table exclusively is soon done; whoever has it shared may keep it open all day.
-    const bool claimed = mode == LockMode::Shared ? withRetries(attempt) : attempt();
+    const bool claimed =
+        mode == LockMode::Shared ? withRetries(attempt) : attempt() && !heldElsewhere(*dbf, lock_bytes::writer);
     return claimed ? std::move(dbf) : nullptr;
 }
 

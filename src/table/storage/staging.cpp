@@ -33,6 +33,26 @@ std::vector<fs::path> filesUnder(const fs::path& folder) {
     return files;
 }
 
+/// Null when another has the folder, or is just removing it.
+std::unique_ptr<File> tryLock(FileSystem& files, const fs::path& directory) {
+    try {
+        makeDirectories(folderOf(directory));
+        auto lock = files.open(folderOf(directory) / "cerrojo", FileSystem::IfMissing::Create);
+        return lock->tryLock({}, LockMode::Exclusive) && lock->stillNamed() ? std::move(lock) : nullptr;
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::Missing)
+            throw;
+        return nullptr;
+    }
+}
+
+std::unique_ptr<File> lockWithRetries(FileSystem& files, const fs::path& directory) {
+    std::unique_ptr<File> lock;
+    if (!withRetries([&] { return (lock = tryLock(files, directory)) != nullptr; }))
+        throw Error(Error::Kind::InUse, folderOf(directory));
+    return lock;
+}
+
 } // namespace
 
 void makeDirectories(const fs::path& directory) {
@@ -48,24 +68,18 @@ bool Staging::pending(const fs::path& directory) {
 }
 
 void Staging::finishPending(FileSystem& files, const fs::path& directory) {
-    try {
-        if (pending(directory))
-            const Staging takingItFinishes(files, directory);
-    } catch (const Error&) {
-        if (pending(directory)) // otherwise someone else has finished it
-            throw;
-    }
+    patiently(folderOf(directory), [&] {
+        if (auto lock = pending(directory) ? tryLock(files, directory) : nullptr)
+            const Staging finishing(files, directory, std::move(lock));
+        return !pending(directory);
+    });
 }
 
-Staging::Staging(FileSystem& files, const fs::path& directory) : files_(files), directory_(directory) {
-    const auto take = [&] {
-        makeDirectories(folderOf(directory_));
-        lock_ = files_.open(folderOf(directory_) / "cerrojo", FileSystem::IfMissing::Create);
-        return lock_->tryLock({}, LockMode::Exclusive) && lock_->stillNamed();
-    };
-    if (!withRetries(take))
-        throw Error(Error::Kind::InUse, folderOf(directory_));
+Staging::Staging(FileSystem& files, const fs::path& directory)
+    : Staging(files, directory, lockWithRetries(files, directory)) {}
 
+Staging::Staging(FileSystem& files, const fs::path& directory, std::unique_ptr<File> lock)
+    : files_(files), directory_(directory), lock_(std::move(lock)) {
     if (pending(directory_))
         moveIntoPlace();
     std::error_code failure;

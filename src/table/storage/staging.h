@@ -28,6 +28,8 @@ public:
     void moveIntoPlace();
 
 private:
+    Staging(FileSystem& files, const std::filesystem::path& directory, std::unique_ptr<File> lock);
+
     FileSystem& files_;
     std::filesystem::path directory_;
     std::unique_ptr<File> lock_;

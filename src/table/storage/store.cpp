@@ -95,18 +95,19 @@ bool Store::whileAlone(const std::function<void()>& work) {
         work();
         return true;
     }
-    // Not every system can turn a shared lock into an exclusive one in a single step.
+    // Not every system can turn a shared lock into an exclusive one in a single step. In between, the writer's lock
+    // keeps anyone else from claiming the table for themselves.
+    const auto writer = holdWriter(Need::Rows);
     const auto shareAgain = [&] {
-        if (!withRetries([&] { return dbf_->tryLock(lock_bytes::open, LockMode::Shared); }) || !dbf_->stillNamed())
-            throw Error(Error::Kind::InUse, dbf_->path());
+        patiently(dbf_->path(), [&] { return dbf_->tryLock(lock_bytes::open, LockMode::Shared); });
     };
     dbf_->unlock(lock_bytes::open);
     bool alone = false;
     try {
-        const auto hold = Hold::tryFor(*dbf_, lock_bytes::open, LockMode::Exclusive);
-        alone = hold && dbf_->stillNamed();
-        if (alone)
+        if (const auto hold = Hold::tryFor(*dbf_, lock_bytes::open, LockMode::Exclusive)) {
+            alone = true;
             work();
+        }
     } catch (...) {
         shareAgain();
         throw;
