@@ -145,8 +145,7 @@ Piece headsPiece(const Body& body, const Strip& strip, int height) {
     return piece;
 }
 
-Piece linePiece(const Body& body, std::size_t index, const Strip& strip, int height) {
-    const Body::Line& line = body.lines[index];
+Piece linePiece(const Body& body, const Body::Line& line, const Strip& strip, int height, bool striped) {
     const bool band = line.kind != Body::Kind::Detail;
     Piece piece;
     if (band)
@@ -163,7 +162,7 @@ Piece linePiece(const Body& body, std::size_t index, const Strip& strip, int hei
     for (Text& text : piece.texts)
         text.box.setHeight(piece.height);
 
-    if (band || index % 2 == 0)
+    if (band || striped)
         piece.fills.push_back({{0, 0, rightOf(strip.back()), piece.height}, band ? Tint::Band : Tint::Stripe});
     if (line.kind == Body::Kind::Total)
         piece.fills.push_back({{0, piece.height - hairline, rightOf(strip.back()), hairline}, Tint::Rule});

@@ -22,7 +22,7 @@ Piece footPiece(const Layout& layout, const QString& pageNumber, int width);
 Piece headsPiece(const Body& body, const Strip& strip, int height = 0);
 
 /// One line of the body, at least `height` high.
-Piece linePiece(const Body& body, std::size_t line, const Strip& strip, int height = 0);
+Piece linePiece(const Body& body, const Body::Line& line, const Strip& strip, int height = 0, bool striped = false);
 
 /// What stands under the heads of a table without rows.
 Piece emptyPiece(int width);

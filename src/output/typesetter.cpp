@@ -38,7 +38,7 @@ public:
         for (const Strip& strip : strips_) {
             headsHeight_ = std::max(headsHeight_, headsPiece(body_, strip).height);
             for (std::size_t i = 0; i < lineHeights_.size(); ++i)
-                lineHeights_[i] = std::max(lineHeights_[i], linePiece(body_, i, strip).height);
+                lineHeights_[i] = std::max(lineHeights_[i], linePiece(body_, body_.lines[i], strip).height);
         }
     }
 
@@ -67,7 +67,7 @@ private:
             const int follower = body_.lines[i].kind == Body::Kind::Section ? lineHeights_[i + 1] : 0;
             if (used > 0 && used + lineHeights_[i] + follower > room) {
                 runs.push_back({i, i});
-                used = 0;
+                used = reminderPiece(i, strips_.front()).height;
             }
             used += lineHeights_[i];
             ++runs.back().end;
@@ -75,12 +75,23 @@ private:
         return runs;
     }
 
+    /// Names the section again on a page that begins in the middle of it; otherwise nothing.
+    Piece reminderPiece(std::size_t first, const Strip& strip) const {
+        for (std::size_t i = first; i > 0 && body_.lines[first].kind == Body::Kind::Detail; --i) {
+            if (const Body::Line& above = body_.lines[i - 1]; above.kind == Body::Kind::Section)
+                return linePiece(body_, {above.kind, above.caption + " (continuación)", Row(above.cells.size())},
+                                 strip);
+        }
+        return {};
+    }
+
     Page page(const Run& run, const Strip& strip, const QString& number) const {
         Page page{.size = sheet_};
         int top = place(page, heading_, margin);
         top = place(page, headsPiece(body_, strip, headsHeight_), top);
+        top = place(page, reminderPiece(run.first, strip), top);
         for (std::size_t i = run.first; i < run.end; ++i)
-            top = place(page, linePiece(body_, i, strip, lineHeights_[i]), top);
+            top = place(page, linePiece(body_, body_.lines[i], strip, lineHeights_[i], i % 2 == 0), top);
         if (body_.lines.empty())
             top = place(page, emptyPiece(width_), top);
         page.fills.push_back({{margin, top, width_, closingRule}, Tint::Rule});

@@ -93,6 +93,8 @@ TEST(Typesetter, ContinuesAWideLongTableWithoutLosingOrClippingACell) {
                 ++printed[text.lines.join(' ').toStdString()];
         }
     }
+    EXPECT_TRUE(std::ranges::any_of(
+        pages, [](const Page& page) { return textsOf(page, Style::Strong).front().ends_with(" (continuación)"); }));
     for (const Row& row : report.table.rows()) {
         for (std::size_t column = 3; column < row.size(); ++column)
             EXPECT_EQ(printed[shown(row[column]).toStdString()], 1);
