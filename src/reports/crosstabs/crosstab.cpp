@@ -61,27 +61,34 @@ output::WorkTable figuresOf(const Counts& counts) {
     return figures;
 }
 
-/// The head over a variable's classes on paper. Classes named after their bounds carry the unit themselves.
-QString headOf(const Variable& variable, const QString& caption, int year) {
-    if (variable.reading == Reading::Month)
-        return caption + " del año " + QString::number(year);
-    return variable.source.label ? caption + variable.unit : caption;
+/// On paper the classes' heads are narrow, so a unit or a year stands once, in the head over them all.
+std::vector<output::PrintedColumn> printedColumns(const Counts& counts, const Variable& variable, int year) {
+    const bool intervals = !variable.source.label;
+    QString group = variable.captionAsColumn();
+    if (intervals)
+        group += " (" + variable.unit.trimmed() + ")";
+    else if (variable.reading == Reading::Month)
+        group += " del año " + QString::number(year);
+
+    std::vector<output::PrintedColumn> columns{{"Total", {"total"}}};
+    for (const Class& column : counts.columns) {
+        const QString head = intervals ? QString("%1-%2").arg(column.lowerBound).arg(column.upperBound) : column.name;
+        columns.push_back({head.trimmed(), {nameOf(column)}, group});
+    }
+    return columns;
 }
 
-output::Layout layoutOf(const Counts& counts, const Generator& generator, const Query& query, const QString& title) {
+output::Layout layoutOf(const Counts& counts, const Generator& generator, const Query& query,
+                        const output::WorkTable& cabrep) {
+    const auto header = [&](const char* field) { return output::shown(cabrep.at(0, field)); };
     const Variable& rows = generator.variable(query.valuefilas);
-    const Variable& columns = generator.variable(query.valuecolumnas);
-    output::Layout layout{
-        .name = generator.layoutPrefix + "_" + QString::number(columns.number),
-        .title = generator.subject + ": " + title,
-        .labels = {{.head = headOf(rows, rows.caption, query.rowYear), .fields = {"rango"}, .wrapAt = 45}},
-        .columns = {{"Total", {"total"}}},
-        .totals = output::Totals::FirstRow};
-    const QString group = headOf(columns, columns.captionAsColumn(), query.columnYear);
-    for (const Class& column : counts.columns)
-        layout.columns.push_back(
-            {columns.source.label ? column.name.trimmed() : column.name + columns.unit, {nameOf(column)}, group});
-    return layout;
+    const QString yunidaddemedida = rows.source.label ? rows.unit.trimmed() : "";
+    return {.name = generator.layoutPrefix + "_" + QString::number(query.valuecolumnas),
+            .title = generator.subject + ": " + header("Titrepo"),
+            .labels = {{.head = header("trango"), .fields = {"rango"}, .wrapAt = 45}},
+            .columns = printedColumns(counts, generator.variable(query.valuecolumnas), query.columnYear),
+            .totals = output::Totals::FirstRow,
+            .note = "Consulta " + header("codrep") + yunidaddemedida + "."};
 }
 
 } // namespace
@@ -89,9 +96,9 @@ output::Layout layoutOf(const Counts& counts, const Generator& generator, const 
 Crosstab crosstabOf(const site::Site& site, const Generator& generator, const Query& query) {
     const Counts counts = count(site, generator, query);
     const output::WorkTable cabrep = cabecera(generator, query, site.identity().glo_cnombredisa);
-    return {cabrep, rep01Of(counts, generator, generator.variable(query.valuecolumnas)),
-            reportOf(site, layoutOf(counts, generator, query, output::shown(cabrep.at(0, "Titrepo"))),
-                     scopeLines(generator, query), figuresOf(counts))};
+    return {
+        cabrep, rep01Of(counts, generator, generator.variable(query.valuecolumnas)),
+        reportOf(site, layoutOf(counts, generator, query, cabrep), scopeLines(generator, query), figuresOf(counts))};
 }
 
 } // namespace quorvane::reports

@@ -17,12 +17,15 @@ ExportPanel::ExportPanel(Screen& owner, const Options& options)
       name_(owner.add<Box>("txtarchivo", {.upperCase = false})), directorio(text::fromPath(options.site->crutadata())) {
     QLabel& prompt = label("Seleccione el nombre y la ubicacion del archivo excel donde se exportara el reporte");
     prompt.setWordWrap(true);
+    Button& exportButton =
+        output::addPictureButton(owner, "cmdexportar", output::Destination::Spreadsheet, [this] { write(); });
+    name_.onKey(Qt::Key_Return, [&] { owner.cursor().moveTo(exportButton); });
     with(column({
         prompt,
         row({grow(name_),
              owner.add<Button>("cmddirectorio", {.caption = "...", .action = [this] { pickDirectory(); }})}),
-        buttons({output::addPictureButton(owner, "cmdexportar", output::Destination::Spreadsheet, [this] { write(); }),
-                 owner.add<Button>("cmdcancelar", {.caption = "Cancelar", .action = [this] { dismiss(); }})}),
+        buttons(
+            {exportButton, owner.add<Button>("cmdcancelar", {.caption = "Cancelar", .action = [this] { dismiss(); }})}),
     }));
     keepRoom(*this);
     hide();

@@ -18,18 +18,22 @@ using output::Destination;
 
 /// Every field under its own name; those from `firstCount` on stand to the right.
 void listIn(Grid& grid, const output::WorkTable& table, std::size_t firstCount) {
-    constexpr qsizetype widest = 45;
+    constexpr int widest = 60;
     const auto cell = [&table](int row, int column) { return output::shown(table.rows()[row][column]).simplified(); };
     const int rows = static_cast<int>(table.rows().size());
+    const QFontMetrics metrics = grid.fontMetrics();
 
     std::vector<Grid::Heading> headings;
     for (const output::Column& column : table.columns()) {
-        qsizetype width = 6;
+        int pixels = 0;
         for (int row = 0; row < rows; ++row)
-            width = std::max(width, cell(row, static_cast<int>(headings.size())).size());
-        headings.push_back({column.name, static_cast<int>(std::min(width, widest)),
+            pixels = std::max(pixels, metrics.horizontalAdvance(cell(row, static_cast<int>(headings.size()))));
+        headings.push_back({column.name, std::clamp(pixels / metrics.horizontalAdvance('S') + 1, 5, widest),
                             headings.size() < firstCount ? Qt::AlignLeft : Qt::AlignRight});
     }
+    // A grid gives its spare room to its widest column, which is to be the labels'.
+    if (firstCount < headings.size())
+        headings.front().width = std::ranges::max(headings, {}, &Grid::Heading::width).width;
     grid.setHeadings(headings);
     grid.list(rows, cell);
 }
@@ -53,7 +57,7 @@ GeneratorScreen::GeneratorScreen(Desk& desk, site::Site& site, Generator generat
           add<ExportPanel>("cntexportar", {&site, [this]() -> const Crosstab& { return result_; }, &spreadsheet_})) {
     addPages();
     setContent(column({
-        row({rows_, columns_, grow(column({period_, export_}))}),
+        row({rows_, columns_, grow(column({period_, grow(export_)}))}),
         grow(pages_),
         buttons({consult_, preview_, print_, spreadsheet_,
                  add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
@@ -63,10 +67,10 @@ GeneratorScreen::GeneratorScreen(Desk& desk, site::Site& site, Generator generat
 
 void GeneratorScreen::addPages() {
     pages_.addPage("Parametros UBIGEO", column({places_}));
-    pages_.addPage("Parametros DISA", column({row({grow(office_), grow(stretch())})}));
+    pages_.addPage("Parametros DISA", column({office_, stretch()}));
     if (generator_.byCause) {
         cause_ = &add<PlaceLists>("CIEX", {"Jerarquia CIE 10", causeHierarchy(site_)});
-        pages_.addPage("CIE 10", column({*cause_}));
+        pages_.addPage("CIE 10", column({*cause_, stretch()}));
     }
     pages_.addPage("Resultados", column({cabrep_, grow(rep01_)}));
 }

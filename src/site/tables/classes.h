@@ -38,7 +38,7 @@ inline const Sexo sexo;
 struct Leeryescri : Declaration {
     Leeryescri();
     Column cod = text("cod", 1);
-    Column sino = text("sino", 10);
+    Column sino = text("sino", 2);
 };
 inline const Leeryescri leeryescri;
 
