@@ -97,7 +97,8 @@ void Desk::openMenu(QChar letter) {
             continue;
         if (QMenu* menu = title->menu()) {
             menuBar_->setActiveAction(title);
-            menu->setActiveAction(menu->actions().value(0));
+            // Marking the first entry directly would also unfold its submenu.
+            InputQueue::release({.code = Qt::Key_Down}, *menu);
         } else {
             title->trigger();
         }
