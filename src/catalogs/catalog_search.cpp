@@ -31,7 +31,9 @@ bool passes(const table::Filter& filter, const table::RowView& row) {
 
 CatalogSearch::CatalogSearch(const table::Table& catalog, const std::vector<table::Column>& columns, const Scope& scope)
     : columns_(columns.size()) {
-    for (const table::Row& row : catalog.cursor({.filter = scope.always, .withDeleted = true})) {
+    catalog.scanWithDeleted([&](const table::RowView& row) {
+        if (!passes(scope.always, row))
+            return;
         records_.push_back(row.record());
         reachedAtStart_.push_back(passes(scope.atStart, row));
         if (passes(scope.atOpening, row))
@@ -42,7 +44,7 @@ CatalogSearch::CatalogSearch(const table::Table& catalog, const std::vector<tabl
             texts.joined += '\n';
             texts.starts.push_back(static_cast<std::uint32_t>(texts.joined.size()));
         }
-    }
+    });
 }
 
 CatalogSearch::Records CatalogSearch::find(std::size_t field, const QString& typed, Position position) const {

@@ -101,6 +101,10 @@ void Table::scan(const std::function<void(const RowView&)>& visit) const {
     });
 }
 
+void Table::scanWithDeleted(const std::function<void(const RowView&)>& visit) const {
+    scanRows(*store_, visit);
+}
+
 std::size_t Table::count(const Filter& filter) const {
     std::size_t count = 0;
     scanRows(*store_, [&](const RowView& row) { count += !row.deleted() && (!filter || filter(row)); });

@@ -51,6 +51,7 @@ public:
     [[nodiscard]] std::optional<Row> findFirst(const Filter& filter = {}) const;
     /// Visits each row that is not deleted, in stored order, reading large blocks: the way to count and tabulate.
     void scan(const std::function<void(const RowView&)>& visit) const;
+    void scanWithDeleted(const std::function<void(const RowView&)>& visit) const;
     std::size_t count(const Filter& filter = {}) const;
     /// Reads every cell, memo and tag, and throws an Error at the first that is not sound. For tables from outside.
     void verify() const;

@@ -218,6 +218,19 @@ TEST_F(SearchWindows, ARecordNumberIsFoundOnlyAmongThoseOfThisSite) {
     }
 }
 
+TEST_F(SearchWindows, RowsFlaggedAsDeletedAreStillFound) {
+    ASSERT_TRUE(site.open(site::ocupacion).remove(1));
+    open("frmbuscodocudef");
+    clerk.keys("funcionario\n\n");
+    EXPECT_EQ(chosen, "101");
+
+    const auto record = site.addRecord(site::deaths, {{site::deaths.codregistr, "00000005"}});
+    ASSERT_TRUE(site.open(site::defunciones).remove(record));
+    open("frmbusdefreg");
+    clerk.keys("5\n");
+    EXPECT_EQ(chosen, "00000005");
+}
+
 TEST_F(SearchWindows, AMissingCatalogIsNamedAndNoWindowOpens) {
     std::filesystem::remove(site.crutadata() / "continen.dbf");
     open("frmbusqpais");
