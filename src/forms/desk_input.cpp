@@ -19,6 +19,10 @@ QWidget* widgetUnder(const Pointing& pointing) {
     return child ? child : window;
 }
 
+bool steersMenuBar(const Key& key) {
+    return key.is(Qt::Key_Return) || key.is(Qt::Key_Escape) || (key.code >= Qt::Key_Left && key.code <= Qt::Key_Down);
+}
+
 template <class Kind>
 Kind* enclosing(QWidget* widget) {
     for (; widget; widget = widget->parentWidget())
@@ -64,8 +68,12 @@ void Desk::serveOne() {
 void Desk::deliver(const Key& key) {
     ++served_;
     delete flash_;
+    if (openList() == menuBar_ && !steersMenuBar(key))
+        menuBar_->setActiveAction(nullptr);
     if (QWidget* list = openList()) {
         queue_.releaseToPopup(key, *list);
+        if (list == menuBar_ && !tasks_.empty())
+            menuBar_->setActiveAction(nullptr);
         return;
     }
     Screen* screen = top();
@@ -87,7 +95,10 @@ void Desk::deliver(const Key& key) {
 QWidget* Desk::openList() const {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
-    return focusWidget() == menuBar_ && menuBar_->activeAction() && !isModal() ? menuBar_ : nullptr;
+    const QAction* marked = menuBar_->activeAction();
+    if (!marked || isModal())
+        return nullptr;
+    return marked == menuBar_->actionAt(menuBar_->mapFromGlobal(QCursor::pos())) ? nullptr : menuBar_;
 }
 
 /// Opens the menu whose title begins with the letter, or the first one for a null letter.

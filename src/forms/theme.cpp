@@ -98,6 +98,8 @@ void prepareToolkit() {
     // An input method hands over "é" the moment it is composed, ahead of the keys typed before it. Without one the
     // accent arrives as a key like any other, and the input queue composes it in its turn.
     qputenv("QT_IM_MODULE", "none");
+    // An open menu would take the keyboard for its own window, and the keys typed ahead would vanish with it.
+    qputenv("QT_XCB_NO_GRAB_SERVER", "1");
 }
 
 void applyTheme() {

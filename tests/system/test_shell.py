@@ -37,8 +37,9 @@ class Shell(SystemTest):
         admin = self.log_in(office)
         names = [f"Peña Pérez {n}" for n in range(25)]
         # Each account passes a warning and a refusal, and each round an exit that Alt+N declines just before an Enter.
-        admin.keys("".join(f"{{Alt+U}}d{{Alt+N}}admin\né{n}\nuno\nuna\n\n{{Up}}uno{{Alt+G}}\n{name}{{Alt+G}}{{Alt+S}}"
-                           "{Alt+I}{Right}s{Alt+N}\n" for n, name in enumerate(names)))
+        for n, name in enumerate(names):
+            admin.keys(f"{{Alt+U}}d{{Alt+N}}admin\né{n}\nuno\nuna\n\n{{Shift+Tab}}uno{{Alt+G}}\n{name}{{Alt+G}}{{Alt+S}}"
+                       "{Alt+I}{Right}s{Alt+N}\n")
         wait_until(lambda: len(office.rows("usuario")) > len(names))
         self.assertEqual([(row["nombre"], row["documento"]) for row in office.rows("usuario")[1:]],
                          [(name, f"é{n}") for n, name in enumerate(names)])
