@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 
@@ -110,6 +111,9 @@ bool Cursor::leave(bool checked) {
 }
 
 void Cursor::enter(Control& target) {
+    // A box that is left shows the beginning of its text, with none of it selected.
+    if (auto* box = dynamic_cast<QLineEdit*>(current_))
+        box->home(false);
     current_ = &target;
     LFLAGVALIDACION1 = false;
     bringPageToFront(target.widget());

@@ -50,6 +50,9 @@ void floatBeside(QWidget& floating, const QWidget& anchor) {
     floating.setParent(&screen);
     floating.setAttribute(Qt::WA_TransparentForMouseEvents);
     floating.ensurePolished();
+    // Texts that changed while it was hidden have not told its layout.
+    floating.layout()->invalidate();
+    floating.layout()->activate();
     floating.adjustSize();
 
     const QRect box(anchor.mapTo(&screen, QPoint()), anchor.size());
