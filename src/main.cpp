@@ -1,4 +1,5 @@
 #include "catalogs/screens/registration.h"
+#include "deaths/screens/registration.h"
 #include "exchange/screens/registration.h"
 #include "forms/theme.h"
 #include "reports/screens/registration.h"
@@ -17,10 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(forms::installedPicture("qo2007.ico"));
 
     const std::vector<shell::Registration> registrations{
-        shell::registerScreens,
-        catalogs::registerScreens,
-        exchange::registerScreens,
-        reports::registerScreens,
+        shell::registerScreens,    catalogs::registerScreens, deaths::registerScreens,
+        exchange::registerScreens, reports::registerScreens,
     };
     forms::Desk desk;
     return shell::sistema(desk, std::filesystem::current_path(), registrations) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -15,6 +15,8 @@ struct CauseLine {
 
     [[nodiscard]] bool isCoded() const { return !code.trimmed().isEmpty(); }
     [[nodiscard]] bool isWorded() const { return !wording.trimmed().isEmpty(); }
+
+    bool operator==(const CauseLine&) const = default;
 };
 
 /// Lines a) to d) are the chain that led to the death, each due to the next; e) and f) are other conditions.

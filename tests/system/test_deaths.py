@@ -1,0 +1,149 @@
+import unittest
+from datetime import date
+
+from workstation import SystemTest, wait_until
+
+# A certificate is keyed block by block. Each run of keys ends in the first box of the next block.
+PLAIN_KEYS = {
+    "office": "\n010101\n\n",
+    "identity": "quispe\n\nana\n\n\n",
+    "deceased": "1" "70\n" "1" "\n\n\n",
+    "residence": "010101\n\n\n\n\n",
+    "occurrence": "010101\n\n" "14062024" "\n\n" "\n" "\n",
+    "causes": "\n\n" "infarto\nI219\n\n" + "\n" * 15 + "I219" "\n\n",
+    "certifier": "\n" * 7,
+}
+
+# What those keys store; every column that is not named is empty.
+PLAIN_ROW = dict(
+    coddisa="01", codred="00", codmicred="00", ptodigi="01", estado="N", usuario="ANA",
+    rg11dpto="01", rg12prov="01", rg13dist="01", id22apepat="QUISPE", id21nombre="ANA",
+    da31sexo="1", da32edad=70, da32tiem="1", da33conyu="9", da34codniv="99", da35sino="9",
+    rh42dpto="01", rh43prov="01", rh44dist="01", lf51dpto="01", lf52prov="01", lf53dist="01",
+    lf56fecha=date(2024, 6, 14), lf56hora=":", lf57codsit="9",
+    cd63cieade="infarto", cd63ciea="I219", cd63ina="Ignorado", cd63caubas="I219")
+
+MAN = dict(
+    office="010000123" "010103" "0101030001" "\n",
+    identity="muñoz\npérez\njosé maría\n\n" "1" "ab-12\n",
+    deceased="1" "83\n" "1" "5" "3\n" "1" "601\n",
+    residence="020101" "0201010001" "\n" "jr. unión\n12-b\nlas peñas\n",
+    occurrence="010101" "0101010002" "av. sol 9\n" "29022024" "8\n05" "1" "2" "{F2}hospital regional\n\n\n",
+    causes="1" "2" "neumonía\nj189s" "3d\n" "\n\n\n" "cáncer\nC61\ns" "2\n" "\n\n\n"
+           "diabetes\nE149\n" "i\n" "gota\nM109\n" "18m\n" "C61\n" "\n" "2",
+    certifier="1" "inés paz\n" "12345678" "4321\n" "calle 1\n" "médica\n" "altavega\n",
+), dict(
+    numserie="010000123", rg13dist="03", rg14codloc="0101030001", rg14desloc="PEÑA DORADA",
+    id22apepat="MUÑOZ", id23apemat="PÉREZ", id21nombre="JOSÉ MARÍA", id25tipdoc="1", id25numdoc="ab-12",
+    da32edad=83, da33conyu="5", da34codniv="3", da35sino="1", da35codocu="601",
+    rh42dpto="02", rh45codloc="0201010001", rh45desloc="PUERTO CALMO",
+    rh47calle="JR. UNIÓN", rh47lote="12-B", rh47urb="LAS PEÑAS",
+    lf54codloc="0101010002", lf54desloc="VISTA ALEGRE", lf55direcc="AV. SOL 9", lf56fecha=date(2024, 2, 29),
+    lf56hora="8 :05", lf57codsit="1", lf57inst="2", lf57nomest="HOSPITAL REGIONAL DE ALTAVEGA", lf57codest="0100000001",
+    cd61cocer="1", cd62codec="2", cd63cieade="neumonía", cd63ciea="J189", cd63ina="3 Días",
+    cd63ciebde="cáncer", cd63cieb="C61", cd63inb="2 Años", cd63cieede="diabetes", cd63ciee="E149", cd63ine="Ignorado",
+    cd63ciefde="gota", cd63cief="M109", cd63inf="18 Meses", cd63caubas="C61", cd65codaut="2",
+    dp71med="1", dp72nombre="INÉS PAZ", dp73dni="12345678", dp74cmp="4321", dp75direcc="CALLE 1", dp76profes="MÉDICA",
+    dp77distri="ALTAVEGA")
+
+MOTHER = dict(
+    identity="quispe\n\nana\nde ríos\n\n",
+    deceased="2" "28\n" "1" "2" "\n" "2",
+    causes="\n\n" "hemorragia\nO721\n" "2h\n" + "\n" * 15 + "O721" "\n\n",
+    certifier="\n" * 7 + "2" "39",
+), dict(
+    id24apecas="DE RÍOS", da31sexo="2", da32edad=28, da33conyu="2", da35sino="2",
+    cd63cieade="hemorragia", cd63ciea="O721", cd63ina="2 Horas", cd63caubas="O721", mm81duran="2", mm83edges=39)
+
+INFANT = dict(
+    deceased="1" "6\n" "4",
+    causes="\n\n" "distrés\nP220\n" "30x\n" + "\n" * 15 + "P220" "\n\n",
+), dict(
+    da32edad=6, da32tiem="4", da33conyu="", da35codocu="999",
+    cd63cieade="distrés", cd63ciea="P220", cd63ina="30 Minutos", cd63caubas="P220")
+
+RESIDENT_ABROAD = dict(
+    residence="00" "04" "07" "gran vía\n\n\n",
+), dict(rh42dpto="00", rh43prov="04", rh44dist="07", rh47calle="GRAN VÍA")
+
+INJURY = dict(
+    causes="\n\n" "trauma\nS069\n" "1d\n" "{F4}w19\n" + "\n" * 15 + "\n" "5" "1",
+), dict(cd63cieade="trauma", cd63ciea="S069", cd63ina="1 Día", cd63caubas="W19", cd64codvio="5", cd65codaut="1")
+
+
+def death_keys(**blocks):
+    """From "Nuevo" to the question whether to save."""
+    return "{Alt+N}" + "".join((PLAIN_KEYS | blocks).values())
+
+
+def filled(row):
+    return {column: value for column, value in row.items() if value}
+
+
+class Deaths(SystemTest):
+    def setUp(self):
+        super().setUp()
+        self.first_day = date.today()
+        self.office = self.installation("oficina", "--user", "ANA:6")
+
+    def deaths(self, count):
+        return wait_until(lambda: len(rows := self.office.rows("defunciones")) >= count and rows, f"{count} deaths")
+
+    def assert_stored(self, row, **cells):
+        for stamp in ("fecregistr", "fecmodreg"):
+            self.assertTrue(self.first_day <= row.pop(stamp) <= date.today())
+        self.assertEqual(filled(row), filled(PLAIN_ROW | cells))
+
+    def test_certificates_keyed_far_ahead_of_the_screen_are_stored_column_for_column(self):
+        certificates = [MAN, MOTHER, INFANT, RESIDENT_ABROAD, INJURY]
+        clerk = self.log_in(self.office, "ANA")
+        clerk.keys("{Alt+I}n" + "".join(death_keys(**keys) + "\n\n" for keys, _ in certificates))
+        for number, (row, (_, cells)) in enumerate(zip(self.deaths(len(certificates)), certificates, strict=True), 1):
+            with self.subTest(number=number):
+                self.assert_stored(row, codregistr=f"{number:08}", **cells)
+
+    def test_two_programs_that_save_side_by_side_get_different_numbers(self):
+        clerks = {name: self.log_in(self.office, "ANA") for name in ("UNO", "DOS")}
+        for clerk in clerks.values():
+            clerk.keys("{Alt+I}n")
+        for turn in range(1, 4):
+            for name, clerk in clerks.items():
+                clerk.keys(death_keys(identity=f"{name}\n\n\n\n\n"))
+            for clerk in clerks.values():
+                clerk.keys("\n\n")
+            rows = self.deaths(2 * turn)
+        self.assertEqual(sorted(row["codregistr"] for row in rows), [f"{number:08}" for number in range(1, 7)])
+        self.assertEqual(sorted(row["id22apepat"] for row in rows), ["DOS"] * 3 + ["UNO"] * 3)
+
+    def test_a_record_is_found_changed_looked_at_and_annulled_by_one_clerk_at_a_time(self):
+        clerk, other = self.log_in(self.office, "ANA"), self.log_in(self.office, "ANA")
+        clerk.keys("{Alt+I}n" + death_keys() + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
+        clerk.keys("{Alt+I}m")
+        clerk.wait_for("frmmodifdef_05")
+        clerk.keys("\n{Down}{Down}\nquispe\n{Alt+M}" + "\n" * 5 + "l-7\n42\n15062024" "quispé{Alt+G}")
+        clerk.wait_for("mensaje")
+
+        # While the first clerk has it open, the other is refused both the change and the annulment.
+        other.keys("{Alt+I}m{Down}{Alt+M}")
+        other.wait_for("mensaje")
+        other.keys("\n{Alt+S}{Alt+I}e{Down}{Alt+E}{Alt+S}\n{Alt+S}{Alt+I}c")
+        other.wait_for("frmconsuldef_02")
+        self.assert_stored(self.deaths(2)[0], codregistr="00000001")
+
+        changed = dict(codregistr="00000001", id22apepat="QUISPÉ", rg15libro="L-7", rg16acta="42",
+                       rg17fecha=date(2024, 6, 15))
+        clerk.keys("\n\n{Alt+S}")
+        clerk.wait_for("frmprincipal")
+        other.keys("{Down}{Alt+V}123{PgDown}abc{Alt+R}{Alt+S}{Alt+I}e")
+        other.wait_for("frmeliminadef_01")
+        self.assert_stored(self.deaths(2)[0], **changed)
+
+        other.keys("{Alt+B}1\n{Alt+E}{Alt+S}\n{Alt+S}")
+        other.wait_for("frmprincipal")
+        annulled, untouched = self.deaths(2)
+        self.assert_stored(annulled, estado="A", **changed)
+        self.assertEqual(untouched["estado"], "N")
+
+
+if __name__ == "__main__":
+    unittest.main()
