@@ -143,10 +143,8 @@ int widthNeeded(const Body& body) {
 
 std::vector<Strip> planColumns(const Body& body, int pageWidth) {
     Block labels = labelsOf(body);
-    if (const int wanted = leastWidth(labels), allowed = pageWidth * 2 / 3; wanted > allowed) {
-        for (Need& label : labels)
-            label.least = label.least * allowed / wanted;
-    }
+    while (leastWidth(labels) > pageWidth * 2 / 3)
+        std::ranges::max_element(labels, {}, &Need::least)->least -= cellPadding;
     const int room = pageWidth - leastWidth(labels);
     std::vector<Block> pages = dealEvenly(brokenToFit(blocksOf(body), room), room);
 

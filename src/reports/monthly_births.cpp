@@ -105,15 +105,17 @@ output::WorkTable tempdistOf(const Lines& lines, bool withFacility) {
 }
 
 output::Layout layoutOf(const Basis& basis, bool withFacility) {
-    output::Layout layout{.name = withFacility ? "TEMPesta" : "TEMPdistnac",
-                          .title = "Nacimientos por Meses " + basis.ctitulo1,
-                          .labels = {{"Provincia", {"prov", "nomprov"}}, {"Distrito", {"dist", "nomdist"}}},
-                          .columns = {{"Total", monthFields()}},
-                          .sectionBy = {"dpto", "nomdpto"},
-                          .note = "Un nombre en blanco corresponde a un código que no figura en el catálogo."};
+    output::Layout layout{
+        .name = withFacility ? "TEMPesta" : "TEMPdistnac",
+        .title = "Nacimientos por Meses " + basis.ctitulo1,
+        .labels = {{"Provincia", {"prov", "nomprov"}, {}, 18}, {"Distrito", {"dist", "nomdist"}, {}, 18}},
+        .columns = {{"Total", monthFields()}},
+        .sectionBy = {"dpto", "nomdpto"},
+        .note = "Un nombre en blanco corresponde a un código que no figura en el catálogo."};
     if (withFacility)
-        layout.labels.insert(layout.labels.end(),
-                             {{"Código", {"esta"}}, {"Establecimiento", {"nomesta"}}, {"Tipo", {"Tipoesta"}}});
+        layout.labels.insert(
+            layout.labels.end(),
+            {{"Código", {"esta"}}, {"Establecimiento", {"nomesta"}, {}, 24}, {"Tipo", {"Tipoesta"}, {}, 14}});
     const QStringList heads{"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
     for (int month = 0; const QString& field : monthFields())
         layout.columns.push_back({heads[month++], {field}, "Mes de nacimiento"});

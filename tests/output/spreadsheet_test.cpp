@@ -6,12 +6,30 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace quorvane::output {
 namespace {
 
 using testing::ElementsAre;
 using tests::readSpreadsheet;
+
+/// While it lives, the system cuts this process's writes off at the thousandth byte of a file.
+class SmallFilesOnly {
+public:
+    SmallFilesOnly() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{1000, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFilesOnly() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
 
 class Spreadsheet : public testing::Test {
 protected:
@@ -50,6 +68,10 @@ TEST_F(Spreadsheet, ContinuesOnASecondSheetInAFileOfManyMegabytes) {
 TEST_F(Spreadsheet, ReplacesAFileAndLeavesNothingOfAFailedWrite) {
     writeSpreadsheet(WorkTable({{"antes"}}), file);
     writeSpreadsheet(WorkTable({{"despues"}}), file);
+    {
+        const SmallFilesOnly fullDisk;
+        EXPECT_THROW(writeSpreadsheet(WorkTable({{"a medias"}}), file), table::Error);
+    }
     EXPECT_THAT(readSpreadsheet(file), ElementsAre(ElementsAre(Row{"despues"})));
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("carpeta.XLS"));

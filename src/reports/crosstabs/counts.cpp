@@ -40,7 +40,8 @@ Counts emptyCounts(const Classifier& rows, const Variable& rowVariable, const Cl
     return counts;
 }
 
-Counts::Line remainderOf(const Counts& counts) {
+/// The deaths that the class rows leave of the total.
+Counts::Line noregistrados(const Counts& counts) {
     std::vector<qint64> rest = counts.all.cells;
     for (const Counts::Line& row : counts.rows)
         std::ranges::transform(rest, row.cells, rest.begin(), std::minus());
@@ -84,7 +85,7 @@ Counts count(const site::Site& site, const Generator& generator, const Query& qu
     });
 
     if (generator.ofDeaths())
-        counts.notRecorded = remainderOf(counts);
+        counts.notRecorded = noregistrados(counts);
     if (rowVariable.reading == Reading::Chapter && !query.cause.codes.isEmpty())
         collapseToChosenCause(counts, query);
     return counts;

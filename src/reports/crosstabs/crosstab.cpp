@@ -61,6 +61,11 @@ output::WorkTable figuresOf(const Counts& counts) {
     return figures;
 }
 
+QString boundsOf(const Class& interval) {
+    const QString lower = QString::number(interval.lowerBound);
+    return interval.lowerBound == interval.upperBound ? lower : lower + "-" + QString::number(interval.upperBound);
+}
+
 /// On paper the classes' heads are narrow, so a unit or a year stands once, in the head over them all.
 std::vector<output::PrintedColumn> printedColumns(const Counts& counts, const Variable& variable, int year) {
     const bool intervals = !variable.source.label;
@@ -71,10 +76,8 @@ std::vector<output::PrintedColumn> printedColumns(const Counts& counts, const Va
         group += " del año " + QString::number(year);
 
     std::vector<output::PrintedColumn> columns{{"Total", {"total"}}};
-    for (const Class& column : counts.columns) {
-        const QString head = intervals ? QString("%1-%2").arg(column.lowerBound).arg(column.upperBound) : column.name;
-        columns.push_back({head.trimmed(), {nameOf(column)}, group});
-    }
+    for (const Class& column : counts.columns)
+        columns.push_back({intervals ? boundsOf(column) : column.name.trimmed(), {nameOf(column)}, group});
     return columns;
 }
 

@@ -62,7 +62,7 @@ GeneratorScreen::GeneratorScreen(Desk& desk, site::Site& site, Generator generat
         buttons({consult_, preview_, print_, spreadsheet_,
                  add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
     }));
-    showOutputs(false);
+    ocultarbotones();
 }
 
 void GeneratorScreen::addPages() {
@@ -84,10 +84,10 @@ void GeneratorScreen::consult() {
                 "La condicion de la consulta debe ser diferente en filas y columnas"))
         return;
     if (generator_.byCause)
-        showOutputs(false);
-    if (!datesPass())
+        ocultarbotones();
+    if (!vfc())
         return;
-    result_ = crosstabOf(site_, generator_, query());
+    result_ = crosstabOf(site_, generator_, valores());
     muestraresult();
 }
 
@@ -97,7 +97,7 @@ bool GeneratorScreen::passes(bool condition, const QString& message) const {
     return condition;
 }
 
-bool GeneratorScreen::datesPass() {
+bool GeneratorScreen::vfc() {
     // An empty date comes before every other, so an empty final date gets the first message.
     const Period period = period_.period();
     if (passes(period.first() <= period.last(), "La fecha inicial debe ser menor que la decha final") &&
@@ -107,7 +107,7 @@ bool GeneratorScreen::datesPass() {
     return false;
 }
 
-Query GeneratorScreen::query() const {
+Query GeneratorScreen::valores() const {
     Query query{.valuefilas = rows_.variable().number,
                 .valuecolumnas = columns_.variable().number,
                 .rowYear = rows_.year(),
@@ -123,14 +123,15 @@ void GeneratorScreen::muestraresult() {
     listIn(cabrep_, result_.cabrep, result_.cabrep.columns().size());
     listIn(rep01_, result_.rep01, 1);
     pages_.bringToFront(generator_.byCause ? 3 : 2);
-    showOutputs(true);
+    for (Button* button : {&preview_, &print_, &spreadsheet_})
+        button->show();
     export_.clearName();
 }
 
-void GeneratorScreen::showOutputs(bool shown) {
+void GeneratorScreen::ocultarbotones() {
     for (Button* button : {&preview_, &print_, &spreadsheet_}) {
         keepRoom(*button);
-        button->setVisible(shown);
+        button->hide();
     }
 }
 

@@ -20,10 +20,14 @@ private:
     void addPages();
     void consult();
     [[nodiscard]] bool passes(bool condition, const QString& message) const;
-    [[nodiscard]] bool datesPass();
-    [[nodiscard]] Query query() const;
+    /// Checks the dates; false after a message.
+    [[nodiscard]] bool vfc();
+    /// What the controls ask for.
+    [[nodiscard]] Query valores() const;
+    /// Shows the result, and the buttons that deliver it.
     void muestraresult();
-    void showOutputs(bool shown);
+    /// Hides those buttons.
+    void ocultarbotones();
     void previewResult();
     void printResult();
 
