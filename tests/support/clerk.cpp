@@ -41,6 +41,8 @@ Clerk::~Clerk() {
 void Clerk::start(forms::Action action) {
     desk.soon(desk, std::move(action));
     fiber_.resume();
+    // A screen that has just opened may still be about to grow; a clerk aims at where things come to rest.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void Clerk::keys(const QString& text) {

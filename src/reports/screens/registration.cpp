@@ -2,8 +2,10 @@
 
 #include "forms/registry.h"
 #include "reports/screens/class_editor_screen.h"
+#include "reports/screens/death_list_screen.h"
 #include "reports/screens/generator_screen.h"
 #include "reports/screens/monthly_births_screen.h"
+#include "reports/screens/tabulation_screen.h"
 
 namespace quorvane::reports {
 
@@ -13,6 +15,11 @@ void registerScreens(forms::Registry& registry, site::Site& site) {
     for (const ClassEditor& editor : classEditors())
         registry.add<ClassEditorScreen>(editor.screenName, site, editor);
     registry.add<MonthlyBirthsScreen>("frmrep667", site);
+
+    for (const Variant& variant : variants())
+        registry.add<TabulationScreen>(variant.name, site, variant);
+    registry.add<DeathListScreen>("frmpedirfechas", site, "frmpedirfechas", surveillanceListings());
+    registry.add<DeathListScreen>("frmpedirfechas2", site, "frmpedirfechas2", maternalListings());
 }
 
 } // namespace quorvane::reports

@@ -47,9 +47,9 @@ constexpr AgeGroup ageGroups[] = {
 enum InfantGroup : std::size_t { FirstWeek, UpTo28Days, UpTo11Months };
 
 constexpr AgeGroup maternalAgeGroups[] = {
-    {"E_10_14", "10 a 14", 10}, {"E_15_17", "15 a 17", 15},   {"E_18_19", "18 a 19", 18}, {"E_20_24", "20 a 24", 20},
-    {"E_25_29", "25 a 29", 25}, {"E_30_34", "30 a 34", 30},   {"E_35_39", "35 a 39", 35}, {"E_40_44", "40 a 44", 40},
-    {"E_45_49", "45 a 49", 45}, {"E_50_MAS", "50 y más", 50},
+    {"E_10_14", "10-14", 10}, {"E_15_17", "15-17", 15},     {"E_18_19", "18-19", 18}, {"E_20_24", "20-24", 20},
+    {"E_25_29", "25-29", 25}, {"E_30_34", "30-34", 30},     {"E_35_39", "35-39", 35}, {"E_40_44", "40-44", 40},
+    {"E_45_49", "45-49", 45}, {"E_50_MAS", "50 y más", 50},
 };
 
 // Where the age-sex counter keeps a row's counts: the unstated columns, then three for each age group.

@@ -30,7 +30,8 @@ Plan causesByAgeAndSex(Form form, const RowList& rows, Plan plan) {
 }
 
 Plan sitesOfOccurrence(Form form) {
-    const RowList rows = chapterRows();
+    RowList rows = chapterRows();
+    rows.columns[1].name = "romano"; // This one spreadsheet heads it in lower case.
     const Columns counts = form == Form::ByOffice
                                ? joined({unstatedColumns(), statedSiteColumns()})
                                : joined({statedSiteColumns(), unlessReduced(form, {countColumn("totindet")})});

@@ -28,8 +28,8 @@ RowList list667Rows() {
         .key = "sgrupo",
         .keyOf = [](Code cause, Code sex) { return keyIn(subgroup667Of(cause, sex)); },
         .labels = {{.head = "Lista", .fields = {"sgrupo"}},
-                   {.head = "Causa de la defunción", .fields = {"dessgrupo"}, .wrapAt = 38},
-                   {.head = "CIE-10", .fields = {"intervalo"}, .wrapAt = 22}},
+                   {.head = "Causa de la defunción", .fields = {"dessgrupo"}, .wrapAt = 26},
+                   {.head = "CIE-10", .fields = {"intervalo"}, .wrapAt = 13}},
         .sectionBy = {"grupo", "desgrupo"},
     };
 }
@@ -57,7 +57,7 @@ RowList groupRows(std::string_view chapter) {
         .keyOf = [](Code cause, Code) { return keyIn(groupOf(cause)); },
         .chapter = chapter,
         .labels = {{.head = "N.º", .fields = {"grup_cod"}},
-                   {.head = "Grupo de la CIE-10", .fields = {"grup_des"}, .wrapAt = 42},
+                   {.head = "Grupo de la CIE-10", .fields = {"grup_des"}, .wrapAt = 30},
                    {.head = "Desde", .fields = {"INICIO"}},
                    {.head = "Hasta", .fields = {"FIN"}}},
     };
@@ -70,7 +70,7 @@ RowList categoryRows() {
         .key = "COD",
         .keyOf = [](Code cause, Code) { return table::trim(cause).substr(0, 3); },
         .labels = {{.head = "Código", .fields = {"COD"}},
-                   {.head = "Categoría de la CIE-10", .fields = {"DESC"}, .wrapAt = 50}},
+                   {.head = "Categoría de la CIE-10", .fields = {"DESC"}, .wrapAt = 36}},
     };
 }
 

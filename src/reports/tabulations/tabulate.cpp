@@ -90,7 +90,7 @@ Tabulated tabulate(const site::Site& site, const Request& request) {
 
     const output::WorkTable printed = plan.hidesEmptyRows ? workTableOf(plan, *rows, Rows::WithDeaths) : whole;
     return {.nothingFound = printed.rows().empty() ? plan.nothingFound : QString(),
-            .table = request.destination == Destination::Preview ? printed : whole,
+            .table = request.delivery == Delivery::Preview ? printed : whole,
             .layout = layoutOf(plan),
             .headingLines = headingLinesOf(plan, request),
             .fileName = fileNameOf(plan, request)};
