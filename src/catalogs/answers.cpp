@@ -11,13 +11,11 @@ std::optional<QString> lookUp(const table::Table& catalog, const table::Tag& tag
 Answers::Answers(const site::Site& site, const site::CodeTable& declared)
     : declared_(&declared), table_(site.open(declared)) {}
 
-QString Answers::codeOf(const QString& typed) const {
-    const QString code = typed.trimmed();
-    return declared_->code.width() == 2 && !code.isEmpty() ? text::zeroPadded(code, 2) : code;
-}
-
 std::optional<QString> Answers::describe(const QString& typed) const {
-    return lookUp(table_, declared_->byCode, codeOf(typed), declared_->description);
+    QString code = typed.trimmed();
+    if (declared_->code.width() == 2 && !code.isEmpty())
+        code = text::zeroPadded(code, 2);
+    return lookUp(table_, declared_->byCode, code, declared_->description);
 }
 
 std::vector<Answers::Answer> Answers::all() const {

@@ -18,10 +18,7 @@ public:
 
     Answers(const site::Site& site, const site::CodeTable& declared);
 
-    /// The code that the table keeps for a typed answer. Where its codes have two digits the clerk types 3 for "03".
-    [[nodiscard]] QString codeOf(const QString& typed) const;
-
-    /// Nothing when the answer is blank or not in the table.
+    /// Nothing when the answer is blank or not in the table. Where the codes have two digits, 3 stands for "03".
     [[nodiscard]] std::optional<QString> describe(const QString& typed) const;
 
     /// In stored order.

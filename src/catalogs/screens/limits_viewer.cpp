@@ -1,5 +1,6 @@
 #include "catalogs/screens/limits_viewer.h"
 
+#include "catalogs/limits.h"
 #include "catalogs/screens/exit_button.h"
 #include "forms/box.h"
 #include "forms/panels.h"

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "catalogs/limits.h"
 #include "forms/screen.h"
+
+namespace quorvane::site {
+class Site;
+}
 
 namespace quorvane::catalogs {
 
