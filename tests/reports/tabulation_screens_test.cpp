@@ -136,7 +136,8 @@ TEST_F(TabulationScreens, TheMonthsTakeAYearUpToTheCurrentOneInPlaceOfTheDates) 
     EXPECT_EQ(clerk.dismiss(), "No se encontraron registros que cumplen con este criterio");
 
     clerk.click("SpnAno");
-    clerk.keys("{Down}{Alt+G}");
+    clerk.keys("{Down}");
+    clerk.click("Command2");
     EXPECT_EQ(clerk.screen(), "vistaprevia");
     clerk.keys("{Esc}");
     choose(8);
@@ -157,7 +158,8 @@ TEST_F(TabulationScreens, APerDistrictScreenDoesNothingUntilAnOptionIsChosen) {
 
 TEST_F(TabulationScreens, AnImpossibleDateIsNotTakenForAnEmptyOne) {
     open("_frmrepvarios2");
-    clerk.keys("31022024{Alt+G}");
+    clerk.keys("31022024");
+    clerk.click("Command2");
     EXPECT_EQ(clerk.screen(), "_frmrepvarios2");
     EXPECT_EQ(clerk.cursor(), "txtFecIni");
     EXPECT_NE(clerk.validation(), "");
@@ -187,12 +189,12 @@ TEST_F(TabulationScreens, TheListsArePreviewedAndExportedUnderTheirOwnNames) {
     };
     for (const auto& [screen, keys, layout, fileName, table] : cases) {
         open(screen);
-        clerk.keys("\n\n" + keys + "{Alt+G}");
+        clerk.keys("\n\n" + keys + "\n{Tab}\n");
         EXPECT_EQ(clerk.find("vistaprevia").windowTitle(), "Vista previa - " + layout);
         clerk.keys("{Esc}");
         EXPECT_EQ(exported(), tests::sheetOf(table));
         EXPECT_EQ(file, site.crutadata() / fileName);
-        clerk.keys("{Alt+S}");
+        clerk.click("Command3");
     }
 }
 

@@ -11,8 +11,8 @@ Item runButtons(Screen& screen, const std::function<void(Delivery)>& run) {
     return buttons({
         output::addPictureButton(screen, "Command1", output::Destination::Spreadsheet,
                                  [run] { run(Delivery::Spreadsheet); }),
-        screen.add<Button>("Command2", {.caption = "&Generar Reporte", .action = [run] { run(Delivery::Preview); }}),
-        screen.add<Button>("Command3", {.caption = "&Salir", .action = [&screen] { screen.close(); }}),
+        screen.add<Button>("Command2", {.caption = "Generar Reporte", .action = [run] { run(Delivery::Preview); }}),
+        screen.add<Button>("Command3", {.caption = "Salir", .action = [&screen] { screen.close(); }}),
     });
 }
 
