@@ -43,7 +43,7 @@ QPushButton:hover  { background: #e9f2f8; }
 QPushButton:focus  { background: #fff6d6; border: 2px solid #1f77a8; padding: 3px 11px; outline: none; }
 QPushButton:pressed, QPushButton:checked { background: #cfdde7; }
 QPushButton:disabled { background: #edf1f4; border-color: #d5dce2; color: #7b8893; }
-QRadioButton:focus, QCheckBox:focus { background: #fff6d6; }
+QRadioButton:focus, QCheckBox:focus, QComboBox:focus { background: #fff6d6; }
 
 QTableView         { border: 1px solid #9fadb9; gridline-color: #e1e6eb; outline: none;
                      selection-background-color: #cfdde7; selection-color: #16222c; }
