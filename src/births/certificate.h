@@ -6,7 +6,7 @@
 
 namespace quorvane::births {
 
-/// The boxes of the birth form that are tested again at the save. The three of a date or of a place follow each other.
+/// The boxes of the birth form that its rules speak of. The three of a date or of a place follow each other.
 enum class Field {
     FormNumber,
     Sex,
@@ -35,6 +35,8 @@ enum class Field {
     Occupation,
     MaritalStatus,
     ChildrenAlive,
+    ChildrenDead,
+    Abortions,
     Pregnancies,
     OfficeDepartment,
     OfficeProvince,

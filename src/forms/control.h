@@ -47,6 +47,9 @@ public:
     /// Sets a check that is never skipped.
     void setStrictCheck(std::function<Verdict()> check);
 
+    /// A suspension of the checks that is in force when the cursor arrives lasts until it has left.
+    void keepSuspension() { keepsSuspension_ = true; }
+
     /// Runs the check without moving the cursor or showing anything.
     Verdict runCheck() const { return check_ ? check_() : Verdict::pass(); }
 
@@ -88,6 +91,7 @@ private:
     std::vector<KeyHandler> keyHandlers_;
     std::function<Verdict()> check_;
     bool strict_ = false;
+    bool keepsSuspension_ = false;
 };
 
 /// A handler that uses up one key.

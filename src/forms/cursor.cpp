@@ -115,7 +115,7 @@ void Cursor::enter(Control& target) {
     if (auto* box = dynamic_cast<QLineEdit*>(current_))
         box->home(false);
     current_ = &target;
-    LFLAGVALIDACION1 = false;
+    LFLAGVALIDACION1 = LFLAGVALIDACION1 && target.keepsSuspension_;
     bringPageToFront(target.widget());
     target.arrive();
     Control::run(target.entered_);

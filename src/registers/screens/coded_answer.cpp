@@ -10,7 +10,7 @@ CodedAnswer::CodedAnswer(RecordBoxes& boxes, Options options)
     : options_(std::move(options)), answers_(boxes.site(), options_.catalog),
       box_(boxes.digits(options_.name, options_.column, options_.box, options_.form)),
       description_(boxes.display(options_.descriptionName)) {
-    box_.onChanged([this] { description_.setText(answers_.describe(code()).value_or("")); });
+    box_.onChanged([this] { description_.setText(meaning().value_or("")); });
     box_.setCheck([this] { return check(); });
     box_.onKey([this](const forms::Key& key) {
         if (options_.optional && key.is(Qt::Key_Return))
@@ -26,7 +26,11 @@ Verdict CodedAnswer::check() {
         box_.type(options_.byDefault);
         return Verdict::pass();
     }
-    return (box_.isBlank() && options_.takesBlank) || answers_.describe(code()) ? Verdict::pass() : options_.refusal;
+    return (box_.isBlank() && options_.takesBlank) || meaning() ? Verdict::pass() : options_.refusal;
+}
+
+std::optional<QString> CodedAnswer::meaning() const {
+    return answers_.describe(box_.isBlank() ? options_.blankMeans : code());
 }
 
 void addHelpList(const QString& name, const QString& title, forms::Box& box, const catalogs::Answers& answers) {

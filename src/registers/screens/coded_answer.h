@@ -19,6 +19,7 @@ public:
         QString byDefault;       ///< What a box left empty receives.
         bool takesBlank = false; ///< It may be left empty.
         bool optional = false;   ///< Enter skips the check of an empty box, and never that of a code.
+        QString blankMeans;      ///< The code that an empty box stands for, if the catalog has it.
         forms::Box::Options box;
         StoredForm form;
     };
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] QString code() const { return box_.trimmed(); }
 
 private:
+    [[nodiscard]] std::optional<QString> meaning() const;
+
     Options options_;
     catalogs::Answers answers_;
     forms::Box& box_;

@@ -6,7 +6,7 @@ namespace quorvane::registers {
 
 FacilityBoxes::FacilityBoxes(RecordBoxes& boxes, Options options)
     : site_(boxes.site()), options_(std::move(options)),
-      name_(boxes.text("lugardeatencion", options_.nameColumn, {}, options_.nameForm)),
+      name_(boxes.text("lugardeatencion", options_.nameColumn, options_.nameBox, options_.nameForm)),
       code_(boxes.digits("txtcodestab", options_.codeColumn)) {
     boxes.keepClosed(code_);
     name_.onEntered([this] { lflagCodest = true; });

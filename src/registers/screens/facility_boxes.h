@@ -15,6 +15,7 @@ public:
         /// The code and the name of the one type of facility that the search lists; without it, the search lists all.
         std::function<forms::Entry()> type;
         bool fruitlessSearchKeepsCode = true; ///< It protects the code from typing, as a pick does.
+        forms::Box::Options nameBox;
         StoredForm nameForm;
     };
 

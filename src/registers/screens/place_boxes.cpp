@@ -59,7 +59,9 @@ void PlaceBoxes::follow(Level level) {
     at(level).name->setText(lookUpName(level));
     if (level == Department) {
         followDepartment();
-        if (options_.lflagblanqueo && *options_.lflagblanqueo)
+        // Half of "00" is on its way there.
+        const bool towardsAbroad = isAbroad() || typed().department == "0";
+        if ((options_.lflagblanqueo && *options_.lflagblanqueo) || (options_.abroadEmptiesNothing && towardsAbroad))
             return;
     }
     for (const Level below : levels) {

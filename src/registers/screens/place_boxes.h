@@ -16,6 +16,7 @@ public:
         QString hintName;
         QString departmentCaption = "Departamento";
         QString abroadCaption = "Extranjero"; ///< In capitals it is also the name of department "00".
+        bool abroadEmptiesNothing = false;    ///< Typing "00" leaves the other two boxes as they are.
         bool searchesFromProvince = false;    ///< F1 there does what F2 does in the department box.
         /// Where a certificate has this flag, every search sets it, and while it is set a department empties nothing.
         bool* lflagblanqueo = nullptr;

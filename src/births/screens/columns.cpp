@@ -1,0 +1,57 @@
+#include "births/screens/columns.h"
+
+#include "forms/panels.h"
+
+#include <QLayout>
+
+namespace quorvane::births {
+namespace {
+
+using namespace forms;
+
+constexpr int labelWidth = 164;
+constexpr int columnWidth = 406;
+constexpr int gutter = 28;
+
+Panel& panelNamed(const QString& name, const Panel::Options& options) {
+    auto* panel = new Panel(options);
+    panel->setObjectName(name);
+    return *panel;
+}
+
+Item spaced(Item lines, int pixels) {
+    lines.layout->setSpacing(pixels);
+    return lines;
+}
+
+} // namespace
+
+Item cell(const Item& label, const Item& boxes, const QString& name, int columns) {
+    label.widget->setMinimumWidth(labelWidth);
+    const Item made = named(name, row({label, boxes}));
+    made.widget->setFixedWidth(columns * columnWidth + (columns - 1) * gutter);
+    return made;
+}
+
+Item named(const QString& name, const Item& part) {
+    return panelNamed(name, {.framed = false}).with(part);
+}
+
+Item line(const std::vector<Item>& cells) {
+    return spaced(row(cells), gutter);
+}
+
+Item titled(const QString& name, const QString& title, std::vector<Item> remarks, std::vector<Item> lines) {
+    QLabel& caption = label(title);
+    caption.setMinimumWidth(labelWidth);
+    remarks.insert(remarks.begin(), caption);
+    remarks.push_back(stretch());
+    lines.insert(lines.begin(), row(remarks));
+    return named(name, spaced(column(lines), 3));
+}
+
+Item group(const QString& name, const QString& title, const std::vector<Item>& lines) {
+    return panelNamed(name, {.caption = title}).with(column(lines));
+}
+
+} // namespace quorvane::births

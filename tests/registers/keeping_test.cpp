@@ -1,0 +1,94 @@
+#include "registers/form_number.h"
+#include "registers/keeping.h"
+#include "support/test_site.h"
+
+#include <gmock/gmock.h>
+
+namespace quorvane::registers {
+namespace {
+
+using site::births, site::deaths, site::nacidviv, site::correla;
+using testing::ElementsAre;
+
+class KeepingTest : public testing::Test {
+protected:
+    Appending append(const site::Register& which, const char* formNumber = "") {
+        table::Row row(which.table);
+        row.set(which.serial, formNumber);
+        return appendRecord(site, which, row);
+    }
+
+    tests::TestSite site;
+};
+
+TEST_F(KeepingTest, ANewRecordCarriesItsSiteNumberStateDatesAndUser) {
+    for (const auto& [which, user] : {std::pair{&births, "01"}, {&deaths, "ADMIN"}}) {
+        ASSERT_EQ(append(*which), Appending::Done);
+        ASSERT_EQ(append(*which), Appending::Done);
+
+        const auto row = site.open(which->table).find(which->byKey, "0100000100000002");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(which->table.estado), "N");
+        EXPECT_EQ(text::of(*row, which->keyingDate), "15/06/2024");
+        EXPECT_EQ(text::of(*row, which->fecmodreg), "15/06/2024");
+        EXPECT_EQ(row->text(which->usuario), user);
+    }
+}
+
+TEST_F(KeepingTest, NoRowIsLeftWithoutANumber) {
+    {
+        const auto held = site.lockOnlyRow(correla);
+        EXPECT_EQ(append(births), Appending::CounterHeld);
+    }
+    site.change(correla, 1, {{correla.corrregnum, 100'000'000}});
+    EXPECT_EQ(append(births), Appending::CounterExhausted);
+    EXPECT_EQ(site.open(nacidviv).size(), 0U);
+}
+
+TEST_F(KeepingTest, ABirthFormIsStoredOnceEvenWhenItPassedEveryCheck) {
+    EXPECT_EQ(append(births, "010000001"), Appending::Done);
+    EXPECT_EQ(append(births, "010000001"), Appending::FormNumberTaken);
+    EXPECT_THAT(site.column(nacidviv, nacidviv.numformat), ElementsAre("010000001"));
+}
+
+TEST_F(KeepingTest, OnlyARecordAlreadySentBecomesModified) {
+    for (const char* state : {"N", "E", "R", "M", "A"})
+        site.addRecord(births, {{nacidviv.estado, state}, {nacidviv.usuario, "07"}});
+    site.setToday({2024, 7, 1});
+    for (table::RecordNumber record = 1; record <= 5; ++record) {
+        auto lock = site.open(nacidviv).lock(record);
+        rewriteRecord(site, births, lock.value());
+    }
+
+    EXPECT_THAT(site.column(nacidviv, nacidviv.estado), ElementsAre("N", "M", "M", "M", "A"));
+    EXPECT_EQ(site.cell(nacidviv, 1, nacidviv.usuario), "01");
+    EXPECT_EQ(site.cell(nacidviv, 1, nacidviv.fecmodreg), "01/07/2024");
+    EXPECT_EQ(site.cell(nacidviv, 1, nacidviv.fecregist), "15/06/2024");
+}
+
+TEST_F(KeepingTest, OnlyARecordNeverSentIsAnnulled) {
+    using enum Annulment;
+    const std::pair<const char*, Annulment> cases[] = {{"N", Allowed},     {"", Allowed},      {"E", AlreadySent},
+                                                       {"R", AlreadySent}, {"M", AlreadySent}, {"A", AlreadyAnnulled}};
+    for (const auto& [state, outcome] : cases)
+        EXPECT_EQ(annulRecord(site, deaths, site.addRecord(deaths, {{deaths.table.estado, state}})), outcome) << state;
+    EXPECT_THAT(site.column(deaths.table, deaths.table.estado), ElementsAre("A", "A", "E", "R", "M", "A"));
+}
+
+TEST_F(KeepingTest, AFormNumberHasNineDigitsADisaAndNoOtherRecord) {
+    const auto annulled = site.addRecord(births, {{nacidviv.numformat, "010000001"}, {nacidviv.estado, "A"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"080000001", ""},
+        {"01000000", "Numero de Ficha Invalido\nDebe tener 9 digitos"},
+        {"000000001", "Numero de Ficha Invalido\nDigitos Iniciales (00) No corresponden a una Disa"},
+        {"090000001", "Numero de Ficha Invalido\nDigitos Iniciales (09) No corresponden a una Disa"},
+        {"010000001", "Numero de Ficha ya existe"},
+    };
+    for (const auto& [typed, said] : cases)
+        EXPECT_EQ(checkFormNumber(site, births, typed).lines(), said);
+    EXPECT_TRUE(checkFormNumber(site, births, "010000001", annulled).passes);
+}
+
+} // namespace
+} // namespace quorvane::registers
