@@ -13,7 +13,7 @@ using site::nacidviv;
 
 /// The keys of a sound birth, group by group; each leaves the cursor in the first box of the next.
 namespace keyed {
-inline const QString newborn = "010000001"
+inline const QString newborn = "010500001"
                                "2"
                                "05"
                                "03"

@@ -10,6 +10,7 @@ namespace {
 using namespace forms;
 
 constexpr int labelWidth = 164;
+constexpr int detailIndent = 22;
 constexpr int columnWidth = 406;
 constexpr int gutter = 28;
 
@@ -37,7 +38,13 @@ Item named(const QString& name, const Item& part) {
     return panelNamed(name, {.framed = false}).with(part);
 }
 
-Item line(const std::vector<Item>& cells) {
+Item detail(const Item& label, const Item& boxes, int columns) {
+    label.widget->setContentsMargins(detailIndent, 0, 0, 0);
+    return cell(label, boxes, {}, columns);
+}
+
+Item line(std::vector<Item> cells) {
+    cells.push_back(stretch());
     return spaced(row(cells), gutter);
 }
 

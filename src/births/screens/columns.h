@@ -10,11 +10,14 @@ namespace quorvane::births {
 [[nodiscard]] forms::Item cell(const forms::Item& label, const forms::Item& boxes, const QString& name = {},
                                int columns = 1);
 
+/// A cell that is a part of a question, and is set in under its title.
+[[nodiscard]] forms::Item detail(const forms::Item& label, const forms::Item& boxes, int columns = 1);
+
 /// Gives a part of the form its established name.
 [[nodiscard]] forms::Item named(const QString& name, const forms::Item& part);
 
 /// Cells side by side.
-[[nodiscard]] forms::Item line(const std::vector<forms::Item>& cells);
+[[nodiscard]] forms::Item line(std::vector<forms::Item> cells);
 
 /// A question of several cells, under a title of its own. `remarks` follow the title.
 [[nodiscard]] forms::Item titled(const QString& name, const QString& title, std::vector<forms::Item> remarks,

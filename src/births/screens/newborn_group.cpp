@@ -33,7 +33,7 @@ NewbornGroup::NewbornGroup(BirthForm& form)
                   {line({cell("Nº Ficha", formNumber()), cell("1. Sexo", sex(), "_1"),
                          cell("2. Fecha de Nacimiento", born.item(), "_2")}),
                    titled("_3", "3. Lugar de Nacimiento", {place_.hint()}, {placeLine(place_)}),
-                   line({cell("Localidad", row({locality_.item(), hint("F2-Buscar")}), {}, 2),
+                   line({detail("Localidad", row({locality_.item(), hint("F2-Buscar")}), 2),
                          cell("4. Peso ", row({grams, hint("En Gramos ")}), "_4")})});
 }
 

@@ -17,7 +17,6 @@ using site::nacidviv;
 namespace state = site::state;
 
 constexpr char heading[] = "REGISTRO DEL NACIDO VIVO";
-constexpr int nameWidth = 16;
 
 Carrier carrier(const QString& name, const QString& title) {
     return {site::births, name, title, makePanel<BirthPanel>};
@@ -36,15 +35,15 @@ Browsing modification() {
                     .heading = heading,
                     .columns = {{"NumRegistro", nacidviv.codregistr},
                                 {"NºLote", nacidviv.numlote},
-                                {"NºFicha", nacidviv.numformat},
+                                {"NºFicha", nacidviv.numformat, 8},
                                 {"FechaDigitacion", nacidviv.fecregist},
                                 {"FechaNacimi", nacidviv.a2fechanac},
                                 {"Nº Envio", nacidviv.numenvio},
-                                {"ApellidoPaternoMadre", nacidviv.a10apllptm, nameWidth},
-                                {"ApellidoMaternoMadre", nacidviv.a10apllmtm, nameWidth},
-                                {"NombresMadre", nacidviv.a10nommadr, nameWidth + 1},
+                                {"ApellidoPaternoMadre", nacidviv.a10apllptm, 14},
+                                {"ApellidoMaternoMadre", nacidviv.a10apllmtm, 14},
+                                {"NombresMadre", nacidviv.a10nommadr, 15},
                                 {"Estado", nacidviv.estado},
-                                {"Libro Nº", nacidviv.incnlibro, 8},
+                                {"Libro Nº", nacidviv.incnlibro, 7},
                                 {"Acta Nº", nacidviv.insnacta, 10}},
                     .rows = {.filter = inStates({state::unsent, state::sent, state::resent, state::modified})}},
         .search = {.options = {"Buscar por NºRegistro", "Buscar por Ape. Paterno Madre",

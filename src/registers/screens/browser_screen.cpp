@@ -1,5 +1,7 @@
 #include "registers/screens/browser_screen.h"
 
+#include <QStackedLayout>
+
 namespace quorvane::registers {
 
 using namespace forms;
@@ -23,11 +25,13 @@ void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
         grow(panel_->pages()),
         row({grow(validation()), gap(18), recordKey(), extras.besideNumber, gap(18), extras.beforeCancel, cancel_}),
     })));
-    setContent(column({grow(listPart_), grow(recordPart_)}));
 
-    // The window keeps one size, whichever of the two it shows.
-    listPart_.setMinimumSize(recordPart_.sizeHint());
-    recordPart_.hide();
+    // Stacked, the two give the window one size whichever it shows.
+    auto& both = add<Panel>({}, {.framed = false});
+    parts_ = new QStackedLayout(&both);
+    parts_->addWidget(&listPart_);
+    parts_->addWidget(&recordPart_);
+    setContent(both);
 }
 
 Item BrowserScreen::recordKey() {
@@ -42,16 +46,14 @@ void BrowserScreen::showRecord(const table::RowView& row) {
     number_.setText(text::of(row, which_.codregistr));
     if (batch_)
         batch_->setText(text::of(row, site::nacidviv.numlote));
-    listPart_.hide();
-    recordPart_.show();
+    parts_->setCurrentWidget(&recordPart_);
     panel_->pages().bringToFront(0);
 }
 
 void BrowserScreen::showList() {
     setEditing(false);
     hideValidation();
-    recordPart_.hide();
-    listPart_.show();
+    parts_->setCurrentWidget(&listPart_);
     grid_.resume();
 }
 

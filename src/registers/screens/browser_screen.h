@@ -3,6 +3,8 @@
 #include "registers/screens/panel_screen.h"
 #include "registers/screens/search_panel.h"
 
+class QStackedLayout;
+
 namespace quorvane::registers {
 
 /// All that tells one register's modification or query screen from the other's.
@@ -36,6 +38,7 @@ private:
 
     forms::Panel& listPart_;
     forms::Panel& recordPart_;
+    QStackedLayout* parts_ = nullptr;
     forms::Display& number_;
     forms::Display* batch_ = nullptr;
 };

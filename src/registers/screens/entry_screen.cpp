@@ -17,7 +17,7 @@ const char* numberTip(const site::Register& which) {
 } // namespace
 
 EntryScreen::EntryScreen(Desk& desk, site::Site& site, const Carrier& carrier)
-    : PanelScreen(desk, site, carrier, Use::Entry),
+    : PanelScreen(desk, site, carrier, Use::Entry), records_(site.open(which_.table)),
       siteKey_(add<Display>("Txtcoddisa", {.width = 9, .tip = "Codigo de Centro de Digitacion"})),
       number_(add<Display>("TxtNumReg", {.width = 9, .tip = numberTip(which_)})),
       batch_(add<Display>("TxtNumLote", {.width = 7, .tip = "Numero de Lote"})),
@@ -73,7 +73,7 @@ void EntryScreen::save() {
     if (!ask(messageTitle, "Seguro de Grabar", Icon::Warning) || !panel_->passesSaveChecks())
         return;
 
-    table::Row row(which_.table);
+    table::Row row = records_.blankRow();
     panel_->store(row);
     if (const Appending outcome = appendRecord(site_, which_, row); outcome != Appending::Done)
         return explain(outcome);

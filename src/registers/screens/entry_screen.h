@@ -23,6 +23,8 @@ private:
     void cancel() override;
     bool stepBack(const forms::Key& key);
 
+    /// Opened first, so that no certificate is keyed for a register that another workstation has taken for itself.
+    table::Table records_;
     forms::Display& siteKey_;
     forms::Display& number_;
     forms::Display& batch_;

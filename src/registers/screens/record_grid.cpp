@@ -10,7 +10,7 @@ namespace {
 
 using namespace forms;
 
-constexpr int stateWidth = 11;
+constexpr int stateWidth = 10;
 
 std::vector<RowGrid::Field> fieldsOf(const site::Site& site, const Listing& listing) {
     std::vector<RowGrid::Field> fields;

@@ -1,0 +1,181 @@
+#include "birth_screens.h"
+
+namespace quorvane::births {
+namespace {
+
+using site::correla;
+
+class BirthEntry : public BirthScreens {
+protected:
+    BirthEntry() {
+        open("frmingreso_32");
+        clerk.keys("{Alt+N}");
+    }
+
+    table::RecordNumber rows() const { return site.open(nacidviv).size(); }
+};
+
+TEST_F(BirthEntry, TheDeclarantSavesAndTheRecordStaysInViewUntilTheNext) {
+    EXPECT_TRUE(clerk.fits());
+    clerk.keys(keyed::upToDeclarant + "2");
+    EXPECT_EQ(clerk.dismiss(), "Seguro de Grabar");
+    EXPECT_EQ(rows(), 1U);
+    EXPECT_EQ(clerk.dismiss(), "Registro 01000001-00000001 Grabado");
+    EXPECT_EQ(clerk.cursor(), "cmdNuevo");
+    EXPECT_EQ(clerk.text("TxtNumLote"), "000001");
+    EXPECT_EQ(clerk.text("txtdeslocalidad"), "VISTA ALEGRE");
+    EXPECT_TRUE(clerk.shows("txtsexo"));
+    EXPECT_FALSE(clerk.enabled("txtsexo"));
+
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.cursor(), "txtnumformat");
+    for (const char* emptied : {"TxtNumReg", "txtsexo", "_1/Text1", "txtdeslocalidad", "_13/txtDescripcio"})
+        EXPECT_EQ(clerk.text(emptied), "") << emptied;
+    EXPECT_EQ(clerk.text("_18/Text9"), "1");
+}
+
+TEST_F(BirthEntry, OneGestureAsksOnceHoweverItLeavesTheDeclarant) {
+    clerk.keys(keyed::upToDeclarant);
+    const std::function<void()> gestures[] = {[&] { clerk.keys("{Alt+G}"); }, [&] { clerk.click("CMDGRABAR"); },
+                                              [&] { clerk.keys("{Tab}"); }};
+    for (const auto& gesture : gestures) {
+        clerk.click("txtcoddecla");
+        gesture();
+        EXPECT_EQ(clerk.message(), "Seguro de Grabar");
+        clerk.keys("{Alt+N}");
+        EXPECT_EQ(clerk.message(), "");
+        EXPECT_EQ(clerk.cursor(), "CMDGRABAR");
+    }
+    clerk.keys("{Shift+Tab}{Alt+G}\n\n");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(rows(), 1U);
+    EXPECT_EQ(stored(nacidviv.inccoddecl), "");
+}
+
+TEST_F(BirthEntry, ASaveThatCannotBeDoneKeepsWhatWasTyped) {
+    clerk.keys(keyed::upToDeclarant);
+    {
+        const auto held = site.lockOnlyRow(correla);
+        clerk.keys("2\n");
+        EXPECT_THAT(clerk.dismiss().toStdString(), testing::StartsWith("El registro no se grabó."));
+    }
+    {
+        const auto restoring = site.openExclusive(correla);
+        clerk.keys("{Alt+G}\n");
+        EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr("correla"));
+    }
+    EXPECT_EQ(rows(), 0U);
+    clerk.keys("{Alt+G}\n");
+    EXPECT_EQ(clerk.message(), "Registro 01000001-00000001 Grabado");
+    EXPECT_EQ(stored(nacidviv.insnombr), "INÉS");
+}
+
+TEST_F(BirthEntry, AFormStoredElsewhereMeanwhileStopsTheSaveOnItsPage) {
+    clerk.keys(keyed::upToDeclarant);
+    site.addRecord(site::births, {{nacidviv.numformat, "010500001"}});
+    clerk.keys("2\n");
+    EXPECT_EQ(clerk.dismiss(), "Numero de Ficha ya existe");
+    EXPECT_EQ(clerk.cursor(), "txtnumformat");
+    EXPECT_TRUE(clerk.shows("txtnumformat"));
+    EXPECT_EQ(site.cell(correla, 1, correla.corrregnum), "2");
+}
+
+TEST_F(BirthEntry, ARefusedBoxKeepsTheCursorAndSaysWhy) {
+    const struct {
+        const char* box;
+        const char* keys;
+        const char* said;
+    } cases[] = {
+        {"txtnumformat", "0105\n", "Numero de Ficha Invalido\nDebe tener 9 digitos"},
+        {"txtsexo", "3", "Tipo de Sexo Invalido.\n(solo 1=Hombre o 2=Mujer)"},
+        {"txtpeso", "499\n", " Peso Invalido\n No esta dentro del rango (de  500gr a 6000gr )"},
+        {"txtcodsitocu", "\n", " Codigo de Sitio Ocurrencia Invalido"},
+        {"txtdurapar", "45", " Duracion de Embarazo Invalido\n No esta dentro del rango (de 22sem a 44sem )"},
+        {"txtedad", "56", " Edad Invalida.\n No esta dentro del rango (de 10años a 55 años )"},
+        {"_14/Text1", "00", "Codigo de Departamento invalido"},
+        {"_15/Text1", "0077", "CONTINENTE NO EXISTE"},
+        {"_18/Text8", "2\n",
+         "El total de embarazos no puede ser mayor que\nla suma de NºHijos,NºFallecidos y NºAbortos"},
+        {"_18/Text10", "16", " Numero de Hijos Fallecidos Invalido\n No esta dentro del Rango( 0-15)"},
+    };
+    for (const auto& [box, keys, said] : cases) {
+        clerk.hover("cmdcancelar");
+        clerk.click(box);
+        clerk.keys(keys);
+        EXPECT_EQ(clerk.validation(), said);
+    }
+}
+
+TEST_F(BirthEntry, UpAndEscLeaveABoxUncheckedButNotTheLocality) {
+    clerk.keys("\n3{Up}");
+    EXPECT_EQ(clerk.cursor(), "txtnumformat");
+    clerk.keys("\n\n{Esc}");
+    EXPECT_EQ(clerk.validation(), "");
+    EXPECT_EQ(clerk.cursor(), "txtsexo");
+    clerk.keys("{Esc}\n");
+    EXPECT_EQ(clerk.message(), "Seguro de Cancelar");
+    clerk.keys("{Alt+N}10503202401010177{Up}");
+    EXPECT_EQ(clerk.validation(), "Codigo de Centro Poblado\nNo Existe");
+
+    clerk.keys("{Backspace}{Esc}\n\n");
+    EXPECT_EQ(clerk.cursor(), "cmdNuevo");
+    EXPECT_EQ(clerk.text("_18/Text9"), "");
+    EXPECT_EQ(rows(), 0U);
+}
+
+TEST_F(BirthEntry, UpPassesBackThroughAnEmptyResidence) {
+    clerk.click("_14/Text2");
+    clerk.keys("{Up}\n");
+    EXPECT_EQ(clerk.cursor(), "Text2");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.validation(), "Codigo de Provincia Invalido\nNo corresponde a Departamento");
+}
+
+TEST_F(BirthEntry, TheChildrenOfOneDeliveryAreOnePregnancy) {
+    const struct {
+        const char* type;
+        const char* suggestedAlive;
+        const char* totalWithThreeAlive;
+    } cases[] = {{"2", "2", "2"}, {"4", "4", "2"}, {"3", "3", "1"}, {"1", "1", "3"}};
+    for (const auto& [type, suggestedAlive, total] : cases) {
+        clerk.click("txtcodtipar");
+        clerk.keys(QString(type) + "1");
+        EXPECT_EQ(clerk.text("_18/Text9"), suggestedAlive);
+        clerk.hover("cmdcancelar");
+        clerk.click("_18/Text9");
+        clerk.keys("3");
+        EXPECT_EQ(clerk.text("_18/Text8"), total) << type;
+    }
+}
+
+TEST_F(BirthEntry, SearchesFillTheBoxesAndSendTheCursorOn) {
+    clerk.keys("\n105032024{F2}PEÑA\n\n");
+    EXPECT_EQ(clerk.text("_3/txtDsttdscl"), "PEÑA DORADA");
+    EXPECT_EQ(clerk.cursor(), "txtcodloca");
+    clerk.keys("{F2}PEÑA\n\n");
+    EXPECT_EQ(clerk.cursor(), "txtpeso");
+    clerk.keys("3200" + keyed::delivery + "Ruiz\n\n\n991\n01019900{Up}{F2}ESPA\n\n");
+    EXPECT_EQ(clerk.text("_15/txtDsttdscl"), "ESPAÑA");
+    clerk.keys("{F2}{End}\n");
+    EXPECT_EQ(clerk.cursor(), "txtcodesconyu");
+    clerk.keys("2\n\n\n\n\n\n\n{F2}HOSPITAL REGIONAL DE ALTA\n\n");
+    EXPECT_EQ(clerk.text("txttipoesta"), "HOSPITAL");
+    clerk.keys("\n" + keyed::inscription + "1\n");
+
+    const std::pair<table::Column, const char*> expected[] = {
+        {nacidviv.a5codesta, "0101030001"}, {nacidviv.a13codni, "99"},  {nacidviv.a14rhmdist, "99"},
+        {nacidviv.a15lnmdist, "07"},        {nacidviv.a16codoma, "09"}, {nacidviv.a19codest, "0100000001"}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(stored(column), value) << column.name();
+}
+
+TEST_F(BirthEntry, ANameTypedByHandHasNoCode) {
+    clerk.keys("\n1050320240101010101010002" "{End}x");
+    EXPECT_EQ(clerk.text("txtdeslocalidad"), "VISTA ALEGREX");
+    EXPECT_EQ(clerk.text("txtcodloca"), "");
+    clerk.keys(QString(50, 'y'));
+    EXPECT_EQ(clerk.text("txtdeslocalidad").size(), 40);
+}
+
+} // namespace
+} // namespace quorvane::births
