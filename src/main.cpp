@@ -1,3 +1,4 @@
+#include "births/screens/registration.h"
 #include "catalogs/screens/registration.h"
 #include "deaths/screens/registration.h"
 #include "exchange/screens/registration.h"
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(forms::installedPicture("qo2007.ico"));
 
     const std::vector<shell::Registration> registrations{
-        shell::registerScreens,    catalogs::registerScreens, deaths::registerScreens,
-        exchange::registerScreens, reports::registerScreens,
+        shell::registerScreens,  catalogs::registerScreens, births::registerScreens,
+        deaths::registerScreens, exchange::registerScreens, reports::registerScreens,
     };
     forms::Desk desk;
     return shell::sistema(desk, std::filesystem::current_path(), registrations) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -94,6 +94,18 @@ void Box::arrive() {
         end(false);
 }
 
+void Box::mousePressEvent(QMouseEvent* event) {
+    enteredByClick_ = window()->focusWidget() != this;
+    QLineEdit::mousePressEvent(event);
+}
+
+/// The click that brings the cursor leaves a code ready to be typed over; only a second one places the caret.
+void Box::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (enteredByClick_ && (options_.selectsOnEntry || !options_.mask.isEmpty()))
+        arrive();
+}
+
 void Box::receive(const Key& key) {
     if (key.modifiers == Qt::ControlModifier && key.code == Qt::Key_V)
         return insertTyped(QGuiApplication::clipboard()->text().simplified());

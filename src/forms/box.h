@@ -51,6 +51,8 @@ public:
 protected:
     void receive(const Key& key) override;
     void arrive() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     [[nodiscard]] bool holdsCursor() const override { return lflagback; }
 
 private:
@@ -59,6 +61,7 @@ private:
     [[nodiscard]] std::optional<QString> conformed(const QString& text) const;
 
     Options options_;
+    bool enteredByClick_ = false;
     bool lflagback = false; ///< The backspace guard is holding the cursor.
 };
 

@@ -36,7 +36,6 @@ QLineEdit          { min-height: 18px; lineedit-password-character: 42; }
 QLineEdit:disabled, QPlainTextEdit[readOnly="true"] { background: #edf1f4; border-color: #d5dce2; color: #27343f; }
 QLineEdit:focus    { background: #fff6d6; border: 2px solid #1f77a8; padding: 0 1px; }
 QPlainTextEdit:focus { border-color: #1f77a8; }
-QComboBox:disabled { background: #edf1f4; border: 1px solid #d5dce2; border-radius: 2px; }
 QAbstractSpinBox QLineEdit, QAbstractSpinBox QLineEdit:focus { border: none; padding: 0; }
 
 QPushButton        { background: white; border: 1px solid #8c9ca9; border-radius: 3px; padding: 4px 12px; }

@@ -29,7 +29,7 @@ TEST_F(BirthEntry, TheDeclarantSavesAndTheRecordStaysInViewUntilTheNext) {
 
     clerk.keys("\n");
     EXPECT_EQ(clerk.cursor(), "txtnumformat");
-    for (const char* emptied : {"TxtNumReg", "txtsexo", "_1/Text1", "txtdeslocalidad", "_13/txtDescripcio"})
+    for (const char* emptied : {"TxtNumReg", "txtsexo", "_1/Text1", "txtdeslocalidad", "txtDesconpa"})
         EXPECT_EQ(clerk.text(emptied), "") << emptied;
     EXPECT_EQ(clerk.text("_18/Text9"), "1");
 }
@@ -100,6 +100,7 @@ TEST_F(BirthEntry, ARefusedBoxKeepsTheCursorAndSaysWhy) {
     };
     for (const auto& [box, keys, said] : cases) {
         clerk.hover("cmdcancelar");
+        clerk.click("Cont9/Text3");
         clerk.click(box);
         clerk.keys(keys);
         EXPECT_EQ(clerk.validation(), said);
@@ -170,7 +171,8 @@ TEST_F(BirthEntry, SearchesFillTheBoxesAndSendTheCursorOn) {
 }
 
 TEST_F(BirthEntry, ANameTypedByHandHasNoCode) {
-    clerk.keys("\n1050320240101010101010002" "{End}x");
+    clerk.keys("\n1050320240101010101010002"
+               "{End}x");
     EXPECT_EQ(clerk.text("txtdeslocalidad"), "VISTA ALEGREX");
     EXPECT_EQ(clerk.text("txtcodloca"), "");
     clerk.keys(QString(50, 'y'));

@@ -87,14 +87,14 @@ Item placeLine(const PlaceBoxes& place) {
     std::vector<Item> cells;
     for (const Level level : levels) {
         const std::vector<Item> parts = place.line(level);
-        cells.push_back(detail(parts[0], parts[1]));
+        cells.push_back(level == Level::Department ? detail(parts[0], parts[1]) : cell(parts[0], parts[1]));
     }
     return line(cells);
 }
 
 Item nameLine(Box& firstSurname, Box& secondSurname, Box& names) {
     return line(
-        {detail("Primer Apellido", firstSurname), detail("Segundo Apellido", secondSurname), detail("Nombres", names)});
+        {detail("Primer Apellido", firstSurname), cell("Segundo Apellido", secondSurname), cell("Nombres", names)});
 }
 
 } // namespace quorvane::births

@@ -9,7 +9,7 @@ using namespace forms;
 
 BirthPanel::BirthPanel(const registers::PanelHost& host) : form_(host), pages_(host.screen.add<Pages>("Pageframe1")) {
     pages_.addPage("INFORMACION DEL NACIDO VIVO", column({newborn_.item(), delivery_.questions(), mother_.item()}));
-    pages_.addPage("INFORMACION DEL REGISTRO CIVIL", column({delivery_.attendance(), inscription_.item()}));
+    pages_.addPage("INFORMACION DEL REGISTRO CIVIL", column({delivery_.attendance(), inscription_.item(), stretch()}));
 
     // Enter leads from the last box of page 1 to page 2 by itself. In a correction every way out of that box does.
     if (host.use == registers::Use::Modification)

@@ -9,9 +9,9 @@ namespace {
 
 using namespace forms;
 
-constexpr int labelWidth = 164;
-constexpr int detailIndent = 22;
-constexpr int columnWidth = 406;
+constexpr int labelWidth = 176;
+constexpr int detailIndent = 14;
+constexpr int columnWidth = 416;
 constexpr int gutter = 28;
 
 Panel& panelNamed(const QString& name, const Panel::Options& options) {

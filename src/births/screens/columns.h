@@ -10,7 +10,7 @@ namespace quorvane::births {
 [[nodiscard]] forms::Item cell(const forms::Item& label, const forms::Item& boxes, const QString& name = {},
                                int columns = 1);
 
-/// A cell that is a part of a question, and is set in under its title.
+/// The first cell of a line that stands under a title: its label is set in.
 [[nodiscard]] forms::Item detail(const forms::Item& label, const forms::Item& boxes, int columns = 1);
 
 /// Gives a part of the form its established name.

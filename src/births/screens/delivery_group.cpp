@@ -64,10 +64,10 @@ Item DeliveryGroup::makeAttendance() {
     const Item names = nameLine(attendantSurname_, form_.name("Text11", nacidviv.a19patapma),
                                 form_.name("Text13", nacidviv.a19patnomb));
     return group("Cont3", "PERSONA QUE ATENDIO EL PARTO",
-                 {named("personaatendioparto", names),
+                 {titled("personaatendioparto", "Apellidos y Nombres", {}, {names}), gap(),
                   titled("lugaratencion", "Lugar de Atencion", {hint("F2-Busqueda")},
-                         {line({cell("Nombre de Establecimiento", facility_.name(), {}, 2)}),
-                          line({cell("Codigo", facility_.code()), cell("Tipo", type)})})});
+                         {line({detail("Nombre de Establecimiento", facility_.name(), 2)}),
+                          line({detail("Codigo", facility_.code()), cell("Tipo", type)})})});
 }
 
 } // namespace quorvane::births

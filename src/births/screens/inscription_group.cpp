@@ -36,8 +36,8 @@ InscriptionGroup::InscriptionGroup(BirthForm& form)
                                   cell("Acta Nº", reference("Text4", nacidviv.insnacta))});
     item_ = group("datosincripcion", "DATOS DE LA INSCRIPCION",
                   {titled("Cont2", "Ubicacion de la Oficina del Registro Civil", {office.hint()}, {placeLine(office)}),
-                   titled("Cont1", "Datos del Inscrito", {}, {names}),
-                   line({cell("Fecha de Inscripcion", inscribed.item()), named("Cont3", bookAndAct)}),
+                   gap(), titled("Cont1", "Datos del Inscrito", {}, {names}), gap(),
+                   line({cell("Fecha de Inscripcion", inscribed.item()), named("Cont3", bookAndAct)}), gap(),
                    line({cell("Declarante", declarant_.item(), "_13")})});
 }
 

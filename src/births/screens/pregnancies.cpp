@@ -41,7 +41,7 @@ Item pregnancies(BirthForm& form) {
     return titled(
         "_18", "18. Embarazos e Hijos", {hint("Numero de Hijos Nacidos vivos")},
         {line({detail("Numero de Hijos Actualmente", row({"Vivos", alive, gap(), "que fallecieron", dead})),
-               detail("Numero de Abortos y de nacidos Muertos", abortions), detail("Total de Embarazos", total)})});
+               cell("Numero de Abortos y de nacidos Muertos", abortions), cell("Total de Embarazos", total)})});
 }
 
 } // namespace quorvane::births

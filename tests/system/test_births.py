@@ -1,0 +1,90 @@
+import unittest
+from datetime import date
+
+from workstation import SystemTest, wait_until
+
+BIRTHS_MENU = "{Alt+I}{Right}"
+
+# Each certificate as it is keyed, one line for each group of the form, and the answers that must come of it.
+SINGLE_KEYS = ("010000123" "2" "5\n3\n2021" "010101" "0101010002\n" "3200"
+               "1" "2" "1" "3" "39"
+               "Muñoz\nPérez\nMaría José\n" "28" "1" "7" "010201" "020101" "2" "1" "3\n1\n2\n\n"
+               "Luna\nPaz\nEva\n" "{F2}hospital regional de alta\n\n\n"
+               "010103" "Soto\nMuñoz\nInés\n" "10032021" "12\n345\n" "2")
+SINGLE = dict(
+    numformat="010000123", a1sexo="2", a2fechanac=date(2021, 3, 5), a3coddep="01", a3codprov="01", a3coddist="01",
+    a5codesta="0101010002", a5otrsito="VISTA ALEGRE", a4peso=3200,
+    a5codtiest="01", a6codati="02", a7codtpar="01", a8codtcon="03", a9sdurac=39,
+    a10apllptm="MUÑOZ", a10apllmtm="PÉREZ", a10nommadr="MARÍA JOSÉ", a11eddmdre=28, a12leeescr="1", a13codni="07",
+    a14rhmdep="01", a14rhmprov="02", a14rhmdist="01", a15lnmdep="02", a15lnmprov="01", a15lnmdist="01",
+    a16codoma="02", a17codecm="01", a18nhmav=3, a18nhmfa=1, a18nhmayn=2, a18totembz=6,
+    a19patappa="LUNA", a19patapma="PAZ", a19patnomb="EVA",
+    a19codest="0100000001", a19adirecc="HOSPITAL REGIONAL DE ALTAVEGA",
+    xxcoddep="01", xxcodprov="01", xxcoddist="03", insappat="SOTO", insapmat="MUÑOZ", insnombr="INÉS",
+    incfinscri=date(2021, 3, 10), incnlibro="12", insnacta="345", inccoddecl="2")
+
+TWIN_KEYS = ("\n" "1" "29022020" "010199" "\n El Molino \n" "950\n"
+             "6" "5" "2" "1" "33"
+             " Quiroga\n\n\n" "99" "2" "\n" "010199" "010101" "8" "6" "3\n\n\n\n"
+             "\n\n\n" "su casa\n"
+             "010199" "\n\n\n" "1\n3\n2020" "\n\n" "\n")
+TWIN = dict.fromkeys(SINGLE, "") | dict(
+    a1sexo="1", a2fechanac=date(2020, 2, 29), a3coddep="01", a3codprov="01", a3coddist="99", a5otrsito="EL MOLINO",
+    a4peso=950, a5codtiest="06", a6codati="05", a7codtpar="02", a8codtcon="01", a9sdurac=33,
+    a10apllptm="QUIROGA", a11eddmdre=99, a12leeescr="2", a13codni="99",
+    a14rhmdep="01", a14rhmprov="01", a14rhmdist="99", a15lnmdep="01", a15lnmprov="01", a15lnmdist="01",
+    a16codoma="08", a17codecm="06", a18nhmav=3, a18nhmfa=0, a18nhmayn=0, a18totembz=2, a19adirecc="SU CASA",
+    xxcoddep="01", xxcodprov="01", xxcoddist="99", incfinscri=date(2020, 3, 1))
+
+# The form takes "00" for her birthplace alone: as her residence it is refused, and typed over.
+FOREIGN_KEYS = SINGLE_KEYS.replace("010000123", "010000124").replace("010201" "020101", "00" "010201" "000407")
+FOREIGN = SINGLE | dict(numformat="010000124", a15lnmdep="00", a15lnmprov="04", a15lnmdist="07")
+
+
+class Births(SystemTest):
+    maxDiff = None
+
+    def test_births_are_keyed_changed_queried_and_annulled(self):
+        catalogs = self.folder / "catalogos"
+        catalogs.mkdir()
+        (catalogs / "parametro.csv").write_text("tamlote,sumando\n2,7\n")
+        office = self.installation("oficina", "--catalogs", catalogs)
+        began = date.today()
+
+        def births():
+            rows = office.rows("nacidviv")
+            for row in rows:
+                for stamp in ("fecregist", "fecmodreg"):
+                    self.assertTrue(began <= row.pop(stamp) <= date.today())
+            return rows
+
+        own = dict(coddisa="01", codred="00", codmicred="00", ptodigi="01", estado="N", usuario="01", numenvio=0)
+        expected = [own | SINGLE | dict(codregistr="00000001", numlote="000001"),
+                    own | TWIN | dict(codregistr="00000002", numlote="000001"),
+                    own | FOREIGN | dict(codregistr="00000003", numlote="000002")]
+
+        clerk = self.log_in(office)
+        # Enter presses "Nuevo"; after the last box, one confirms the save and one puts its message away.
+        clerk.keys(BIRTHS_MENU + "n" + "".join(f"\n{keys}\n\n" for keys in (SINGLE_KEYS, TWIN_KEYS, FOREIGN_KEYS)))
+        wait_until(lambda: len(office.rows("nacidviv")) == 3)
+        self.assertEqual(births(), expected)
+
+        # The twin is found by the beginning of her mother's surname, and her sex and day of birth are corrected.
+        clerk.keys("{Alt+S}" + BIRTHS_MENU + "m" "\n{Down}{Down}\nqui\n" "{Alt+M}228{Alt+G}{Alt+S}\n{Alt+S}")
+        expected[1] |= dict(a1sexo="2", a2fechanac=date(2020, 2, 28))
+
+        # Whatever is typed at the query changes nothing.
+        clerk.keys(BIRTHS_MENU + "c" "\n{Down}\n1\n" "{Alt+V}1{PgDown}x{Alt+G}")
+        clerk.wait_for("frmconsulta1")
+
+        clerk.keys("{Alt+R}{Alt+S}" + BIRTHS_MENU + "e" "{Alt+B}1\n" "{Alt+E}{Alt+S}\n{Alt+S}")
+        expected[0] |= dict(estado="A")
+        wait_until(lambda: any(row["estado"] == "A" for row in office.rows("nacidviv")))
+        clerk.wait_for("frmprincipal")
+        self.assertEqual(births(), expected)
+        [counter] = office.rows("correla")
+        self.assertEqual((counter["corrregnum"], counter["numcorrlot"]), (4, 2))
+
+
+if __name__ == "__main__":
+    unittest.main()
