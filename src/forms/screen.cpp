@@ -30,6 +30,16 @@ private:
     QPoint grip_;
 };
 
+/// Qt measures a layout afresh only when it is shown, so a page that is not in front would count as empty.
+void measure(QWidget& widget) {
+    for (QWidget* part : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        measure(*part);
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 } // namespace
 
 Screen::Screen(Desk& desk, Options options)
@@ -141,6 +151,8 @@ void Screen::pointerOver(const QWidget* widget) const {
 
 /// A screen grows round its centre when a panel appears, and does not shrink again: it would jump under the eye.
 void Screen::fit() {
+    if (!isVisible())
+        measure(*this);
     QSize wanted = sizeHint();
     if (hasHeightForWidth())
         wanted.setHeight(std::max(wanted.height(), heightForWidth(wanted.width())));
