@@ -36,7 +36,8 @@ TEST_F(DeathEntry, OneGestureAsksOnceAndSavesOnce) {
 TEST_F(DeathEntry, ADateOfDeathThatDoesNotExistIsNotSaved) {
     keyIn(keyed::man);
     clerk.keys("\n{Alt+N}");
-    type("Cnt5LugFecFall/txtdia", "31{Alt+G}\n");
+    type("Cnt5LugFecFall/txtdia", "31");
+    type("txtdistrito", "\n\n");
     EXPECT_EQ(clerk.dismiss(), "    Fecha Invalida");
     EXPECT_EQ(clerk.cursor(), "txtdia");
     EXPECT_TRUE(clerk.shows("Cnt5LugFecFall"));

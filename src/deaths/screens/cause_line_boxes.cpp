@@ -36,6 +36,8 @@ CauseLineBoxes::CauseLineBoxes(Sheet& sheet, const DeceasedBlock& deceased)
     cntcie10_.with(column({describedCode_, description_}));
     setRole(cntcie10_, "help");
     setRole(describedCode_, "caption");
+    description_.setWordWrap(true);
+    description_.setMinimumWidth(520);
     sheet.boxes.onClear([this] { hideDescription(); });
 
     for (std::size_t index = 0; const LineColumns& line : lineColumns) {
