@@ -56,7 +56,9 @@ void floatBeside(QWidget& floating, const QWidget& anchor) {
     floating.adjustSize();
 
     const QRect box(anchor.mapTo(&screen, QPoint()), anchor.size());
-    const bool fitsBelow = box.bottom() + 3 + floating.height() < screen.height();
+    // The foot of a screen stays clear: it is where the clerk reads why a code was refused.
+    constexpr int footHeight = 60;
+    const bool fitsBelow = box.bottom() + 3 + floating.height() < screen.height() - footHeight;
     floating.move(std::max(0, std::min(box.left(), screen.width() - floating.width() - 4)),
                   fitsBelow ? box.bottom() + 3 : std::max(0, box.top() - 2 - floating.height()));
     floating.show();

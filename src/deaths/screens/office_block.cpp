@@ -38,7 +38,7 @@ OfficeBlock::OfficeBlock(Sheet& sheet)
 }
 
 Item OfficeBlock::serialItem() const {
-    return sheet_.block("cntNumSerie", {}, questions({{"Nº Serie", serial}}));
+    return sheet_.block("cntNumSerie", {}, questions({{"Nº Serie", row({serial})}}));
 }
 
 Item OfficeBlock::item() const {
