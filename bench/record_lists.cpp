@@ -1,5 +1,6 @@
 #include "bench/harness/installation.h"
 #include "births/screens/registration.h"
+#include "deaths/screens/registration.h"
 #include "forms/desk.h"
 #include "forms/registry.h"
 #include "forms/theme.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quorvane::bench {
 namespace {
@@ -50,31 +53,61 @@ table::RecordNumber openAndSearch(const forms::Registry& registry, const QString
     return found;
 }
 
-void birthlist(const Bench& bench) {
-    using site::nacidviv;
-    site::Site site = installationWith(bench, site::births);
+/// A register's modification screen, and the surnames by which it is searched.
+struct Subject {
+    const char* name;
+    const site::Register& which;
+    void (*registerScreens)(forms::Registry&, site::Site&);
+    const char* screen;
+    SearchBy option;
+    std::vector<table::Column> surnames;
+};
+
+void measure(const Bench& bench, const Subject& subject) {
+    site::Site site = installationWith(bench, subject.which);
     forms::applyTheme();
     forms::Registry registry;
-    births::registerScreens(registry, site);
+    subject.registerScreens(registry, site);
 
-    const table::Table births = site.open(nacidviv);
-    const table::Row sought = births.read(births.size() / 2 + 1);
-    const QStringList surnames{text::of(sought, nacidviv.a10apllptm), text::of(sought, nacidviv.a10apllmtm)};
+    const table::Table records = site.open(subject.which.table);
+    const table::Row sought = records.read(records.size() / 2 + 1);
+    QStringList surnames;
+    for (const table::Column& column : subject.surnames)
+        surnames << text::of(sought, column);
     const auto sameSurnames = [&](const table::RowView& row) {
-        return row.raw(nacidviv.a10apllptm) == sought.raw(nacidviv.a10apllptm) &&
-               row.raw(nacidviv.a10apllmtm) == sought.raw(nacidviv.a10apllmtm);
+        return std::ranges::all_of(subject.surnames,
+                                   [&](const table::Column& column) { return row.raw(column) == sought.raw(column); });
     };
 
     table::RecordNumber found = 0;
-    Side reading = plainRead(births.path());
-    reading.result = [&] { return births.findFirst(sameSurnames)->record(); };
-    bench.compare("birthlist",
-                  {.run = [&] { found = openAndSearch(registry, "frmmodif_11", SearchBy::BothSurnames, surnames); },
+    Side reading = plainRead(records.path());
+    reading.result = [&] { return records.findFirst(sameSurnames)->record(); };
+    bench.compare(subject.name,
+                  {.run = [&] { found = openAndSearch(registry, subject.screen, subject.option, surnames); },
                    .result = [&] { return found; }},
                   reading);
 }
 
+void birthlist(const Bench& bench) {
+    measure(bench, {.name = "birthlist",
+                    .which = site::births,
+                    .registerScreens = births::registerScreens,
+                    .screen = "frmmodif_11",
+                    .option = SearchBy::BothSurnames,
+                    .surnames = {site::nacidviv.a10apllptm, site::nacidviv.a10apllmtm}});
+}
+
+void deathlist(const Bench& bench) {
+    measure(bench, {.name = "deathlist",
+                    .which = site::deaths,
+                    .registerScreens = deaths::registerScreens,
+                    .screen = "frmmodifdef_05",
+                    .option = SearchBy::FirstSurname,
+                    .surnames = {site::defunciones.id22apepat}});
+}
+
 const Benchmark listingBirths("birthlist", birthlist);
+const Benchmark listingDeaths("deathlist", deathlist);
 
 } // namespace
 } // namespace quorvane::bench
