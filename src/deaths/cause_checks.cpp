@@ -11,11 +11,12 @@ namespace {
 using catalogs::plainCode;
 using text::Verdict;
 
+constexpr char typeToReturn[] = " Teclee algo para regresar y modificar";
+
 /// The basic cause is refused in the words of line a).
 Verdict notInCatalog(const QString& code, std::size_t line = 0) {
     if (line == 0)
-        return Verdict::refuse(" Codigo CIE-10 '" + code + "' no existe  en catalogo",
-                               " Teclee algo para regresar y modificar");
+        return Verdict::refuse(" Codigo CIE-10 '" + code + "' no existe  en catalogo", typeToReturn);
     return Verdict::refuse(" Codigo CIE10 '" + code +
                            (line == 1 ? "' no existe en Catalogo" : "' no existe en el Catalogo"));
 }
@@ -61,6 +62,23 @@ Doubt CauseChecks::doubtAboutBasicCause(const QString& code) const {
         return {Doubt::Kind::Unfit, unfit + "\nEsta considerada como Trivial\nEsta Seguro?"};
     return {Doubt::Kind::Unfit,
             unfit + ".Esta considerada como Trivial\n Ademas" + conflict + "\nEsta Seguro del Codigo?"};
+}
+
+Verdict CauseChecks::checkCorrection(const QString& typed) const {
+    const QString code = plainCode(typed);
+    if (code.isEmpty())
+        return Verdict::refuse(" Debe especificar un Codigo CIE10 ");
+    if (!cie10_.find(code))
+        return notInCatalog(code);
+    if (catalogs::isNotBasic(code) || catalogs::isTrivial(code))
+        return Verdict::refuse(" Codigo '" + code + "' No puede ser Causa Basica", typeToReturn);
+    if (const Verdict verdict = checkSexOf(code); !verdict.passes)
+        return verdict;
+    if (const QString conflict = ageConflict(code); !conflict.isEmpty())
+        return Verdict::refuse(typed.trimmed() + conflict.section('\n', 0, 0), conflict.section('\n', 1));
+    if (catalogs::datosno.contains(code))
+        return Verdict::refuse(" Codigo '" + code + "' inexistente en la CIE-10", typeToReturn);
+    return Verdict::pass();
 }
 
 Verdict CauseChecks::checkSexOf(const QString& code) const {

@@ -35,6 +35,10 @@ public:
     [[nodiscard]] text::Verdict checkBasicCause(const QString& code) const;
     [[nodiscard]] Doubt doubtAboutBasicCause(const QString& code) const;
 
+    /// The basic cause that quality control puts in place of a doubtful one, which may be blank. Whatever would be a
+    /// doubt at entry is a refusal here.
+    [[nodiscard]] text::Verdict checkCorrection(const QString& typed) const;
+
 private:
     [[nodiscard]] text::Verdict checkSexOf(const QString& code) const;
 

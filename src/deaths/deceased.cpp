@@ -30,6 +30,11 @@ QString Deceased::sexName() const {
     return sex == "1" ? "Hombre" : sex == "2" ? "Mujer" : sex == "3" ? "Indeterminado" : "";
 }
 
+Deceased deceasedOf(const table::RowView& row) {
+    const auto age = static_cast<int>(row.integer(defunciones.da32edad));
+    return {text::of(row, defunciones.da31sexo), catalogs::Age::ofDeceased(age, text::of(row, defunciones.da32tiem))};
+}
+
 Verdict checkSex(const QString& typed) {
     if (typed.isEmpty())
         return Verdict::refuse("Debe especificar el Tipo de Sexo");
@@ -57,7 +62,7 @@ void dropImpossibleMaternity(table::Row& row, const table::RowView& before) {
     const bool untouched = row.text(defunciones.da31sexo) == before.text(defunciones.da31sexo) &&
                            row.text(defunciones.mm81duran) == before.text(defunciones.mm81duran) &&
                            row.integer(defunciones.mm83edges) == before.integer(defunciones.mm83edges);
-    if (!untouched && Deceased{.sex = text::of(row, defunciones.da31sexo)}.cannotBeMother())
+    if (!untouched && deceasedOf(row).cannotBeMother())
         row.clear(defunciones.mm81duran).clear(defunciones.mm82cpren).set(defunciones.mm83edges, 0);
 }
 

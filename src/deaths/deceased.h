@@ -25,6 +25,9 @@ struct Deceased {
     [[nodiscard]] bool couldMarry() const { return age.unit == catalogs::AgeUnit::Years && age.number > 12; }
 };
 
+/// As a stored record has it.
+[[nodiscard]] Deceased deceasedOf(const table::RowView& row);
+
 [[nodiscard]] text::Verdict checkSex(const QString& typed);
 
 /// The number of the age, before its unit is known.

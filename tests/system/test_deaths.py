@@ -70,6 +70,9 @@ INJURY = dict(
     causes="\n\n" "trauma\nS069\n" "1d\n" "{F4}w19\n" + "\n" * 15 + "\n" "5" "1",
 ), dict(cd63cieade="trauma", cd63ciea="S069", cd63ina="1 Día", cd63caubas="W19", cd64codvio="5", cd65codaut="1")
 
+# The last entry of the master profile's deaths menu.
+QUALITY_CONTROL = "{Alt+I}{Down}{Right}{Up}\n"
+
 
 def death_keys(**blocks):
     """From "Nuevo" to the question whether to save."""
@@ -115,27 +118,43 @@ class Deaths(SystemTest):
         self.assertEqual(sorted(row["codregistr"] for row in rows), [f"{number:08}" for number in range(1, 7)])
         self.assertEqual(sorted(row["id22apepat"] for row in rows), ["DOS"] * 3 + ["UNO"] * 3)
 
-    def test_a_record_is_found_changed_looked_at_and_annulled_by_one_clerk_at_a_time(self):
+    def test_a_record_is_found_changed_looked_at_corrected_and_annulled_by_one_clerk_at_a_time(self):
         clerk, other = self.log_in(self.office, "ANA"), self.log_in(self.office, "ANA")
-        clerk.keys("{Alt+I}n" + death_keys() + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
+        supervisor = self.log_in(self.office)
+        doubtful = death_keys(causes=PLAIN_KEYS["causes"].removesuffix("I219\n\n") + "I469" "\n" "\n\n")
+        clerk.keys("{Alt+I}n" + doubtful + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
         clerk.keys("{Alt+I}m")
         clerk.wait_for("frmmodifdef_05")
         clerk.keys("\n{Down}{Down}\nquispe\n{Alt+M}" + "\n" * 5 + "l-7\n42\n15062024" "quispé{Alt+G}")
         clerk.wait_for("mensaje")
 
-        # While the first clerk has it open, the other is refused both the change and the annulment.
+        # While the first clerk has it open, the others are refused the change, the annulment and the correction.
         other.keys("{Alt+I}m{Down}{Alt+M}")
         other.wait_for("mensaje")
         other.keys("\n{Alt+S}{Alt+I}e{Down}{Alt+E}{Alt+S}\n{Alt+S}{Alt+I}c")
         other.wait_for("frmconsuldef_02")
-        self.assert_stored(self.deaths(2)[0], codregistr="00000001")
+        supervisor.keys(QUALITY_CONTROL)
+        supervisor.wait_for("mensaje")
+        supervisor.keys("\n{Alt+M}i219\n\n" "\n{Esc}{Alt+S}")
+        supervisor.wait_for("frmprincipal")
+        self.assert_stored(self.deaths(2)[0], codregistr="00000001", cd63caubas="I469")
 
         changed = dict(codregistr="00000001", id22apepat="QUISPÉ", rg15libro="L-7", rg16acta="42",
-                       rg17fecha=date(2024, 6, 15))
+                       rg17fecha=date(2024, 6, 15), cd63caubas="I469")
         clerk.keys("\n\n{Alt+S}")
         clerk.wait_for("frmprincipal")
         other.keys("{Down}{Alt+V}123{PgDown}abc{Alt+R}{Alt+S}{Alt+I}e")
         other.wait_for("frmeliminadef_01")
+        self.assert_stored(self.deaths(2)[0], **changed)
+
+        changed.update(ctrlnobas=1)
+        supervisor.keys(QUALITY_CONTROL)
+        supervisor.wait_for("frmcontrolcal6")
+        self.assert_stored(self.deaths(2)[0], **changed)
+
+        changed.update(cd63caubas="I219", ctrlmodif=True)
+        supervisor.keys("{Shift+Tab}{Up}{Up}{Up}\n{Alt+M}i219\n\n{Alt+S}")
+        supervisor.wait_for("frmprincipal")
         self.assert_stored(self.deaths(2)[0], **changed)
 
         other.keys("{Alt+B}1\n{Alt+E}{Alt+S}\n{Alt+S}")

@@ -2,6 +2,7 @@
 
 #include "catalogs/screens/searches.h"
 #include "causes/screens/dialogs.h"
+#include "deaths/cause_columns.h"
 #include "deaths/interval.h"
 #include "forms/panels.h"
 #include "forms/theme.h"
@@ -10,24 +11,8 @@ namespace quorvane::deaths {
 namespace {
 
 using namespace forms;
-using site::defunciones;
 
-struct LineColumns {
-    QString letter;
-    const char* intervalName;
-    const table::Column& wording;
-    const table::Column& code;
-    const table::Column& interval;
-};
-
-const LineColumns lineColumns[lineCount] = {
-    {"a", "tla", defunciones.cd63cieade, defunciones.cd63ciea, defunciones.cd63ina},
-    {"b", "tlb", defunciones.cd63ciebde, defunciones.cd63cieb, defunciones.cd63inb},
-    {"c", "tlc", defunciones.cd63ciecde, defunciones.cd63ciec, defunciones.cd63inc},
-    {"d", "tld", defunciones.cd63ciedde, defunciones.cd63cied, defunciones.cd63ind},
-    {"e", "tlo", defunciones.cd63cieede, defunciones.cd63ciee, defunciones.cd63ine},
-    {"f", "tlp", defunciones.cd63ciefde, defunciones.cd63cief, defunciones.cd63inf},
-};
+constexpr const char* intervalNames[lineCount] = {"tla", "tlb", "tlc", "tld", "tlo", "tlp"};
 
 } // namespace
 
@@ -40,10 +25,10 @@ CauseLineBoxes::CauseLineBoxes(Sheet& sheet, const DeceasedBlock& deceased)
     description_.setMinimumWidth(520);
     sheet.boxes.onClear([this] { hideDescription(); });
 
-    for (std::size_t index = 0; const LineColumns& line : lineColumns) {
+    for (std::size_t index = 0; const CauseColumns& line : causeColumns) {
         lines_.push_back({&sheet.boxes.text("txtcausa" + line.letter, line.wording, {.upperCase = false}),
                           &addCodeBox("txtcie10" + line.letter, line.code, index > 2),
-                          &sheet.boxes.text(line.intervalName, line.interval, {.width = 12, .upperCase = false})});
+                          &sheet.boxes.text(intervalNames[index], line.interval, {.width = 12, .upperCase = false})});
         connectLine(index);
         connectInterval(index++);
     }
@@ -56,7 +41,7 @@ CauseLineBoxes::CauseLineBoxes(Sheet& sheet, const DeceasedBlock& deceased)
 std::vector<Item> CauseLineBoxes::line(std::size_t index, const QString& heading) {
     Item caption;
     if (index < chainLength) {
-        const QString& letter = lineColumns[index].letter;
+        const QString& letter = causeColumns[index].letter;
         caption = label(sheet_.profile.letterIndent + letter + ")", "lblCau" + letter.toUpper());
         sheet_.screen.onPointerOver(*caption.widget, [=, this] { showDescription(index, *caption.widget); });
     }

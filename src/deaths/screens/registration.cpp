@@ -1,6 +1,7 @@
 #include "deaths/screens/registration.h"
 
 #include "deaths/screens/death_panel.h"
+#include "deaths/screens/review_screen.h"
 #include "forms/registry.h"
 #include "registers/screens/annulment_screen.h"
 #include "registers/screens/entry_screen.h"
@@ -64,6 +65,14 @@ void registerScreens(forms::Registry& registry, site::Site& site) {
         return std::make_unique<ModificationScreen>(
             desk, site, browsing(modification, "MODIFICAR REGISTRO DE DEFUNCIONES", *wholeValues));
     });
+    const auto addReview = [&](const QString& name, ReviewColumns (*columns)(const site::Site&)) {
+        registry.add(name, [=, &site](forms::Desk& desk) {
+            *wholeValues = true;
+            return std::make_unique<ReviewScreen>(desk, site, name, columns(site));
+        });
+    };
+    addReview("frmcontrolcal5", administratorColumns);
+    addReview("frmcontrolcal6", masterColumns);
     const QString query = "frmconsuldef_02";
     registry.add(query, [=, &site](forms::Desk& desk) {
         return std::make_unique<QueryScreen>(desk, site,
