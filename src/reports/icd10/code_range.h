@@ -11,8 +11,9 @@ struct CodeRange {
     std::string_view first;
     std::string_view last;
 
+    [[nodiscard]] constexpr bool endsBefore(std::string_view code) const { return last < code.substr(0, last.size()); }
     [[nodiscard]] constexpr bool holds(std::string_view code) const {
-        return code.substr(0, first.size()) >= first && code.substr(0, last.size()) <= last;
+        return code.substr(0, first.size()) >= first && !endsBefore(code);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "reports/icd10/code_range.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quorvane::reports {
 namespace {
@@ -97,17 +98,25 @@ constexpr Subgroup667 allSubgroups[] = {
      "Resto de las enfermedades"},
 };
 
-bool holds(std::string_view intervals, std::string_view code) {
+struct Interval {
+    CodeRange codes;
+    const Subgroup667* row;
+};
+
+/// The intervals of every row, in code order.
+std::vector<Interval> parseIntervals() {
     constexpr std::string_view separator = ", ";
-    for (std::size_t start = 0; start < intervals.size();) {
-        const auto interval = intervals.substr(start, intervals.find(separator, start) - start);
-        const auto dash = interval.find('-');
-        const auto last = dash == std::string_view::npos ? interval : interval.substr(dash + 1);
-        if (CodeRange{interval.substr(0, dash), last}.holds(code))
-            return true;
-        start += interval.size() + separator.size();
+    std::vector<Interval> intervals;
+    for (const Subgroup667& row : allSubgroups) {
+        for (std::size_t start = 0; start < row.intervals.size();) {
+            const auto text = row.intervals.substr(start, row.intervals.find(separator, start) - start);
+            const auto dash = text.find('-');
+            intervals.push_back({{text.substr(0, dash), dash == text.npos ? text : text.substr(dash + 1)}, &row});
+            start += text.size() + separator.size();
+        }
     }
-    return false;
+    std::ranges::sort(intervals, {}, [](const Interval& interval) { return interval.codes.first; });
+    return intervals;
 }
 
 /// Breast cancer is the one cause that two rows list.
@@ -130,9 +139,14 @@ std::span<const Subgroup667> subgroups667() {
 }
 
 const Subgroup667* subgroup667Of(std::string_view code, std::string_view sex) {
-    const auto found = std::ranges::find_if(
-        allSubgroups, [&](const Subgroup667& row) { return holds(row.intervals, code) && admits(row, code, sex); });
-    return found == std::end(allSubgroups) ? nullptr : found;
+    static const std::vector<Interval> intervals = parseIntervals();
+    auto interval =
+        std::ranges::partition_point(intervals, [&](const Interval& each) { return each.codes.endsBefore(code); });
+    for (; interval != intervals.end() && interval->codes.holds(code); ++interval) {
+        if (admits(*interval->row, code, sex))
+            return interval->row;
+    }
+    return nullptr;
 }
 
 } // namespace quorvane::reports

@@ -36,16 +36,21 @@ CauseRowFinder::CauseRowFinder(const site::Site& site, RowList list, std::size_t
 RowFinder::Line* CauseRowFinder::find(const table::RowView& death) {
     const std::string_view cause = death.raw(site::defunciones.cd63caubas);
     const std::string_view sex = death.raw(site::defunciones.da31sexo);
-    const auto [known, isNew] = found_.try_emplace(std::string(cause).append(sex));
+    std::uint64_t bytes = static_cast<unsigned char>(sex.front());
+    for (const unsigned char byte : cause)
+        bytes = bytes << 8 | byte;
+    const auto [known, isNew] = found_.try_emplace(bytes);
     if (isNew)
         known->second = seek(table::trimRight(cause), sex);
     return known->second;
 }
 
 RowFinder::Line* CauseRowFinder::seek(std::string_view cause, std::string_view sex) {
-    const Chapter* chapter = chapterOf(cause);
-    if (!list_.chapter.empty() && (!chapter || chapter->key != list_.chapter))
-        return nullptr;
+    if (!list_.chapter.empty()) {
+        const Chapter* chapter = chapterOf(cause);
+        if (!chapter || chapter->key != list_.chapter)
+            return nullptr;
+    }
     const std::string_view key = list_.keyOf(cause, sex);
     return key.empty() ? nullptr : lineOf(key);
 }

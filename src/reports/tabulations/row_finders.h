@@ -51,8 +51,8 @@ private:
     Line* seek(std::string_view cause, std::string_view sex);
 
     RowList list_;
-    /// By cause and sex. A register repeats few causes, so each goes through its map only once.
-    std::unordered_map<std::string, Line*> found_;
+    /// By the bytes of cause and sex. A register repeats few causes, so each goes through its map only once.
+    std::unordered_map<std::uint64_t, Line*> found_;
 };
 
 /// Makes a row for each district as it meets the district's first death.
