@@ -1,0 +1,145 @@
+#include "office.h"
+
+namespace quorvane::exchange {
+namespace {
+
+using site::deaths, site::defunciones;
+using testing::ElementsAre, testing::IsEmpty;
+
+/// A sound package of three deaths, unpacked to be tampered with and packed again by `zip`.
+class ForeignPackage : public testing::Test {
+protected:
+    ForeignPackage() {
+        for (const char* surname : {"PRIMERO", "SEGUNDO", "TERCERO"})
+            point.addRecord(deaths, {{defunciones.id22apepat, surname}, {defunciones.da32edad, 70}});
+        sound = point.send(deaths).archive;
+        startAfresh();
+    }
+
+    void startAfresh() const {
+        remove_all(folder);
+        unzipInto(point.folder("abierto"), sound);
+        remove(archive);
+    }
+
+    /// Writes over a cell of the last record, so that a reception that did not check first would have merged two.
+    void garble(const table::Column& column, const std::string& bytes) const {
+        std::string table = contentsOf(data);
+        writeFile(data, table.replace(table.size() - 1 - defunciones.rowSize() + column.offset(), bytes.size(), bytes));
+    }
+
+    /// Writes the data table again with one column changed, and that value in it.
+    void redefine(const table::Column& column, const std::string& name, table::Type type, std::size_t width,
+                  const char* value) const {
+        table::Layout layout;
+        for (const table::Column& each : defunciones.columns())
+            each == column ? layout.add(name, type, width) : layout.add(each.name(), each.type(), each.width());
+        table::Table table = table::Table::create(data, layout);
+        for (const table::Row& record : point.open(defunciones).cursor()) {
+            table::Row row(layout);
+            for (const table::Column& each : defunciones.columns())
+                if (each != column)
+                    row.copy(layout.column(each.name()), record, each);
+            table.append(row.set(layout.column(name), value));
+        }
+    }
+
+    void patchArchive(const QStringList& options, const std::string& from, const std::string& to) const {
+        zipFolder(folder, archive, options);
+        std::string bytes = contentsOf(archive);
+        ASSERT_NE(bytes.find(from), std::string::npos);
+        for (std::size_t at = 0; (at = bytes.find(from, at)) != std::string::npos; at += to.size())
+            bytes.replace(at, from.size(), to);
+        writeFile(archive, bytes);
+    }
+
+    Office point{"01010203"};
+    Office disa;
+    Path sound;
+    const Path folder = point.folder("abierto");
+    const Path data = folder / "SDEF010102030001.dbf";
+    const Path log = folder / "LOG0001.dbf";
+    const Path archive = disa.folder("entrada") / "SDEF010102030001.zip";
+};
+
+TEST_F(ForeignPackage, IsAcceptedWithOtherWidthsOtherCaseAndOtherEntries) {
+    redefine(defunciones.id22apepat, "id22apepat", table::Type::Text, 60, "CABE");
+    rename(data, folder / "sdef010102030001.DBF");
+    writeFile(folder / "XX_XX_usuario.dbf", "intruso");
+    create_symlink("/etc/hostname", folder / "enlace.dbf");
+    patchArchive({}, "XX_XX_", "../../");
+
+    EXPECT_EQ(disa.receive(deaths, archive).nuevos, 3U);
+    EXPECT_THAT(disa.column(defunciones, defunciones.id22apepat), ElementsAre("CABE", "CABE", "CABE"));
+    EXPECT_THAT(disa.column(defunciones, defunciones.da32edad), ElementsAre("70", "70", "70"));
+    EXPECT_THAT(filesIn(disa.crutarece()), ElementsAre("LOG0001.dbf", "SDEF010102030001.dbf"));
+    EXPECT_FALSE(exists(disa.crutarece() / "../../usuario.dbf"));
+}
+
+TEST_F(ForeignPackage, ThatBringsOneKeyTwiceLeavesOneRecordTheLater) {
+    garble(defunciones.codregistr, "00000001");
+    zipFolder(folder, archive);
+    EXPECT_EQ(disa.receive(deaths, archive).actualizad, 1U);
+    EXPECT_THAT(disa.column(defunciones, defunciones.id22apepat), ElementsAre("TERCERO", "SEGUNDO"));
+}
+
+TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
+    using table::Type;
+    const std::string noData = "SDEF010102030001.dbf no se encuentra";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        std::string message;
+    } cases[] = {
+        {"no archive at all", [&] { writeFile(archive, "PK, pero no"); }, "no es un archivo ZIP"},
+        {"an empty file", [&] { writeFile(archive, ""); }, noData},
+        {"an archive cut short", [&] { writeFile(archive, contentsOf(sound).substr(0, 700)); }, "no es un archivo ZIP"},
+        {"a wrong checksum", [&] { patchArchive({"-0"}, "TERCERO", "TERCERA"); }, "verificación"},
+        {"a password",
+         [&] {
+             zipFolder(folder, archive, {"-P", "clave"});
+         },
+         "tiene clave"},
+        {"no data table", [&] { remove(data); }, noData},
+        {"no log table", [&] { remove(log); }, "EL Envio no se ha generado correctamente"},
+        {"the table in a folder",
+         [&] { create_directory(folder / "datos"), rename(data, folder / "datos" / data.filename()); }, noData},
+        {"the table under a path that climbs",
+         [&] { rename(data, folder / "XX_SDEF010102030001.dbf"), patchArchive({}, "XX_", "../"); }, noData},
+        {"a link for a table", [&] { remove(data), create_symlink(disa.open(defunciones).path(), data); }, noData},
+        {"no table", [&] { writeFile(data, std::string(500, 'x')); }, "no es una tabla"},
+        {"an empty entry", [&] { writeFile(data, ""); }, "dañado"},
+        {"a bomb behind the rows", [&] { resize_file(data, 20'000'000); }, "más datos que los que declara"},
+        {"half a row", [&] { resize_file(data, file_size(data) - 100); }, "dañado"},
+        {"an empty log", [&] { table::Table::create(log, table::Layout(site::logenviodef)); }, "no tiene ninguna fila"},
+        {"another table for a log", [&] { writeFile(log, contentsOf(data)); }, "columnas"},
+        {"the other register", [&] { table::Table::create(data, table::Layout(site::nacidviv)); }, "columnas"},
+        {"a column renamed", [&] { redefine(defunciones.da31sexo, "sexo", Type::Text, 1, "1"); }, "columnas"},
+        {"a column of another type", [&] { redefine(defunciones.da32edad, "da32edad", Type::Text, 3, "7"); },
+         "columnas"},
+        {"a text too long", [&] { redefine(defunciones.cd63caubas, "cd63caubas", Type::Text, 6, "I21900"); },
+         "cd63caubas"},
+        {"a number too wide", [&] { redefine(defunciones.da32edad, "da32edad", Type::Number, 5, "1000"); }, "da32edad"},
+        {"a blank record number", [&] { garble(defunciones.codregistr, "        "); }, "fila 3"},
+        {"a letter in the record number", [&] { garble(defunciones.codregistr, "0000000A"); }, "fila 3"},
+        {"a blank site code", [&] { garble(defunciones.codred, "  "); }, "fila 3"},
+        {"an unknown state", [&] { garble(defunciones.estado, "X"); }, "estado desconocido"},
+        {"an impossible date", [&] { garble(defunciones.lf56fecha, "20240231"); }, "lf56fecha"},
+        {"a garbled number", [&] { garble(defunciones.da32edad, "7x7"); }, "da32edad"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fault);
+        startAfresh();
+        each.make();
+        if (!exists(archive))
+            zipFolder(folder, archive);
+        EXPECT_THAT([&] { Reception(disa, deaths, archive); }, refusedWith(each.message));
+        for (const auto& unpacked : std::filesystem::directory_iterator(disa.crutarece()))
+            EXPECT_TRUE(!unpacked.is_symlink() && unpacked.file_size() < 100'000) << unpacked;
+    }
+    EXPECT_THAT(disa.rows(defunciones), IsEmpty());
+    EXPECT_THAT(disa.rows(site::logrecepdef), IsEmpty());
+}
+
+} // namespace
+} // namespace quorvane::exchange

@@ -1,0 +1,231 @@
+#include "exchange/backup.h"
+#include "exchange/screens/registration.h"
+#include "forms/grid.h"
+#include "office.h"
+#include "support/clerk.h"
+
+namespace quorvane::exchange {
+namespace {
+
+using site::births, site::deaths, site::defunciones, site::kutadist;
+using testing::ElementsAre, testing::IsEmpty;
+
+class ExchangeScreens : public testing::Test {
+protected:
+    ExchangeScreens() { registerScreens(registry, office); }
+
+    void open(const QString& name) {
+        clerk.start([&] { registry.open(clerk.desk, name); });
+        ASSERT_EQ(clerk.screen(), name);
+    }
+
+    void pick(const Path& path) {
+        clerk.click("cmdruta");
+        clerk.keys(text::fromPath(path) + "\n");
+    }
+
+    QString press(const QString& keys) {
+        clerk.keys(keys);
+        return clerk.dismiss();
+    }
+
+    QString listed(const QString& grid, int row) const {
+        const auto& list = clerk.find<forms::Grid>(grid);
+        QStringList cells;
+        for (int column = 0; column < list.model()->columnCount(); ++column)
+            cells << list.cell(row, column);
+        return cells.join('|');
+    }
+
+    QStringList texts(const QStringList& names) const {
+        QStringList shown;
+        for (const QString& name : names)
+            shown << clerk.text(name);
+        return shown;
+    }
+
+    Office office;
+    const Path outbox = office.folder("salida");
+    forms::Registry registry;
+    tests::Clerk clerk;
+};
+
+TEST_F(ExchangeScreens, AFirstSendAsksThenReportsWhatReallyTravelled) {
+    office.addRecord(deaths, {{defunciones.numserie, "123456789"},
+                              {defunciones.lf51dpto, "02"},
+                              {defunciones.rg11dpto, "01"},
+                              {defunciones.lf56fecha, "01/06/2024"}});
+    office.addRecord(deaths);
+    open("frmenviozipdef");
+    EXPECT_EQ(listed("grdregistros", 0).toUpper(), "15/06/2024|00000001|123456789|BAHIA SERENA|01/06/2024|NUEVO");
+
+    clerk.click("cmdruta");
+    EXPECT_EQ(press("{Esc}{Alt+G}"), "La Ruta de Destino no esta especificada");
+    pick(outbox);
+    EXPECT_EQ(press("{Alt+G}"), "Se Generará un Envio conteniendo 2 Registros");
+    EXPECT_EQ(office.states(deaths), "NN");
+
+    office.change(defunciones, 2, {{defunciones.estado, "A"}});
+    const QString archive = text::fromPath(outbox / "SDEF010000010001.zip");
+    EXPECT_EQ(press("{Alt+G}{Alt+A}"),
+              "PROCESO DE ENVIO FINALIZADO.\nSE HA CREADO EL ARCHIVO " + archive + "\n CONTENIENDO 1 REGISTROS");
+    EXPECT_THAT(texts({"txttotal", "txtarchivo", "txtnumenvio", "txtenviados", "txtregfinal"}),
+                ElementsAre("0", archive, "0001", "1", "00000001"));
+    EXPECT_FALSE(clerk.enabled("cmdruta"));
+    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(press("{Alt+G}"), "No Existen registros para procesar");
+
+    office.addRecord(deaths, {{defunciones.fecregistr, "16/06/2024"}});
+    EXPECT_EQ(press("{Alt+G}{Alt+A}"), "No existen Registros comprendidos entre \n15/06/2024 y 15/06/2024");
+}
+
+TEST_F(ExchangeScreens, ASendThatIsCancelledOrFailsAnnouncesNoSuccess) {
+    office.addRecord(births);
+    open("frmenviozip");
+    pick(outbox);
+    EXPECT_EQ(press("{Alt+G}{Alt+A}{Esc}"), "El proceso fue cancelado.");
+    remove(outbox);
+    EXPECT_TRUE(press("{Alt+G}{Alt+A}").endsWith("El proceso no se completó."));
+    EXPECT_EQ(clerk.screen(), "frmenviozip");
+    EXPECT_FALSE(clerk.shows("cntresultado"));
+    EXPECT_EQ(office.states(births), "N");
+}
+
+TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
+    office.addRecord(births);
+    office.addRecord(births);
+    office.send(births);
+    office.correct(births, 2, "222222222");
+
+    open("frmenviomodifzip2");
+    EXPECT_EQ(press("{Alt+G}"), "Se Generará un Envio conteniendo 1 Registros Modificados");
+    EXPECT_EQ(clerk.dismiss(), "SE HA CREADO EL ARCHIVO \n" +
+                                   text::fromPath(office.crutadata() / "SNAC010000010002.zip") +
+                                   "\nCONTENIENDO          1 REGISTROS MODIFICADOS");
+    clerk.keys("{Alt+S}");
+
+    open("frmreenviozip");
+    EXPECT_EQ(press("{Alt+G}"), "Solo de puede reenviar los envios\ncon estado igual a 'Enviado'");
+    EXPECT_EQ(press("{Down}{Alt+G}"), "Se Generara el Reenvio del Envio Nº1\nSeguro de Continuar?");
+    EXPECT_EQ(press("{Alt+G}{Alt+S}"), "PROCESO DE REENVIO FINALIZADO\nSE HA CREADO EL ARCHIVO SNAC010000010003.zip\n"
+                                       "CONTENIENDO EL ENVIO Nº         1");
+    EXPECT_TRUE(clerk.fits());
+    clerk.keys("{Alt+S}");
+
+    open("frmconsultaenvio2");
+    const auto& list = clerk.find<forms::Grid>("grdlog");
+    EXPECT_EQ(clerk.text("txttotal"), "2");
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(listed("grdlog", 0).toUpper(), "3|15/06/2024|10:30:00|00000001|00000002|15/06/2024|15/06/2024|"
+                                             "SNAC010000010003.ZIP|2|REENVIADO");
+    EXPECT_FALSE(clerk.enabled("txtnumenvio"));
+    clerk.keys("{Tab}{Tab}{Tab}{Tab}{Tab} 2{Alt+B}");
+    EXPECT_EQ(list.cell(list.currentRow(), 0), "2");
+    clerk.click("txtnumenvio");
+    EXPECT_EQ(press("{End}{Backspace}12{Alt+B}"), "No se encontro el envio Nº12");
+    EXPECT_EQ(list.cell(list.currentRow(), 0), "2");
+    EXPECT_EQ(clerk.cursor(), "grdlog");
+}
+
+TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRecords) {
+    Office point("02010003");
+    point.addRecord(deaths);
+    point.addRecord(deaths);
+    const Path first = point.send(deaths).archive;
+    point.setToday({2024, 6, 20});
+    point.correct(deaths, 1, "111111111");
+    office.receive(deaths, point.sendModified(deaths).archive);
+
+    open("frmrecepciondisadef");
+    EXPECT_EQ(press("{Alt+I}"), "La Ruta de Origen no esta especificada");
+    pick(first);
+    clerk.keys("{Alt+I}");
+    EXPECT_THAT(texts({"txtnombrearch", "txtcantreg", "txtestado", "txtcdisa", "txtnombremcred"}),
+                ElementsAre("SDEF020100030001", "2", "Envio", "02", "NO TIENE ASIGNADO UNA MICRORED"));
+    EXPECT_TRUE(office.column(site::kutarede, site::kutarede.redtdscl).contains(clerk.text("txtnombrered")));
+    EXPECT_FALSE(clerk.enabled("cmdsalir"));
+
+    EXPECT_TRUE(press("{Alt+P}").contains("más antiguos que los ya grabados: 1\n"));
+    EXPECT_EQ(office.states(deaths), "M");
+    clerk.keys("{Alt+P}{Alt+S}");
+    EXPECT_EQ(office.states(deaths), "NN");
+    EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "lblporcentaje"}),
+                ElementsAre("1", "1", "2", "100%"));
+    EXPECT_TRUE(clerk.fits());
+    EXPECT_NO_THROW(WorkArea{office});
+
+    clerk.keys("{Enter}");
+    EXPECT_FALSE(clerk.shows("cntenvio"));
+    clerk.keys("{Alt+S}");
+    open("frmrecepciondisa");
+    pick(first);
+    EXPECT_EQ(press("{Alt+I}"), "El archivo " + text::fromPath(first) + "\n No es un Envio");
+}
+
+TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich) {
+    Office centre;
+    centre.replaceRows(kutadist, {{{kutadist.dstcdpto, "09"}, {kutadist.dsttdscl, "ULTIMO"}},
+                                  {{kutadist.dstcdpto, "03"}, {kutadist.dsttdscl, "PRIMERO"}}});
+    centre.replaceRows(site::rango, {});
+    centre.replaceRows(site::kutaestab, {});
+    const Path folder = centre.folder("tablas");
+    for (const char* table : {"kutadist.dbf", "sitocurr.dbf", "kutadisa.dbf", "rango.dbf", "kutaestab.dbf"})
+        copy_file(centre.crutadata() / table, folder / text::toPath(QString(table).toUpper()));
+    copy_file(centre.crutadata() / "pais.dbf", folder / "kutaprov.dbf");
+    zipFolder(folder, outbox / "tablas.zip");
+    const std::string replaced = contentsOf(office.crutadata() / "kutadist.dbf");
+    const auto provinces = office.rows(site::kutaprov);
+    const table::Table inUse = office.open(site::kutadisa);
+
+    open("frmacttabunzip");
+    pick(outbox / "tablas.zip");
+    clerk.keys("{Alt+A}");
+    EXPECT_EQ(press("{Alt+A}"), "No se puede actualizar Tabla 'KUTADISA.DBF'\npor que esta en Uso");
+    EXPECT_TRUE(clerk.dismiss().contains("falta la columna prvcdpto"));
+    EXPECT_TRUE(clerk.dismiss().contains("rango.dbf"));
+    EXPECT_EQ(clerk.dismiss().trimmed(),
+              "Se actualizaron las Siguientes Tablas:\nTabla Sitio de Ocurrencia\nTabla Distritos");
+
+    EXPECT_EQ(office.rows(kutadist), centre.rows(kutadist));
+    EXPECT_EQ(office.open(kutadist).find(kutadist.distrito, "03").value().text(kutadist.dsttdscl), "PRIMERO");
+    EXPECT_EQ(office.rows(site::kutaprov), provinces);
+    EXPECT_THAT(office.rows(site::kutaestab), testing::Not(IsEmpty()));
+    EXPECT_THAT(filesIn(office.crutaback()), ElementsAre("kutadist.dbf", "sitocurr.dbf"));
+    EXPECT_EQ(contentsOf(office.crutaback() / "kutadist.dbf"), replaced);
+
+    pick(backUp(office, births, outbox));
+    EXPECT_EQ(press("{Alt+A}"), "EL archivo no Contiene Ninguna Tabla para Actualizar");
+}
+
+TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
+    open("frmbackupzipdef");
+    pick(outbox);
+    const Path archive = outbox / "BKDEF240615.zip";
+    EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE COPIA DE RESPALDO FINALIZADO\nSE HA CREADO EL ARCHIVO " +
+                                           text::fromPath(archive) +
+                                           "\nCONTENIENDO UNA COPIA DE LA BASE DE DATOS\nAL 15/06/2024");
+    clerk.keys("{Alt+S}");
+    office.addRecord(deaths);
+
+    open("frmrestoreunzip");
+    pick(archive);
+    EXPECT_EQ(press("{Alt+I}{Alt+A}"), "El archivo " + text::fromPath(archive) + "\n No es un Archivo Backup");
+    clerk.keys("{Alt+S}");
+    open("frmrestoreunzipdef");
+    pick(archive);
+    EXPECT_TRUE(press("{Alt+I}{Alt+A}").contains("REALIZADA EL 15/06/24\n"));
+    EXPECT_EQ(office.states(deaths), "N");
+    EXPECT_EQ(press("{Alt+I}{Alt+A}{Alt+S} "), "EL PROCESO DE RESTAURACION HA\nFINALIZADO SATISFACTORIAMENTE");
+    EXPECT_EQ(office.states(deaths), "");
+}
+
+TEST_F(ExchangeScreens, AReindexEndsWellOnlyWhenNoWindowHoldsATable) {
+    open("frmreindex");
+    EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE REINDEXADO TERMINADO");
+    open("frmconsultaenvio2");
+    open("frmreindex");
+    EXPECT_TRUE(press("{Alt+I}{Alt+A}").contains("logenvio.dbf está en uso"));
+}
+
+} // namespace
+} // namespace quorvane::exchange
