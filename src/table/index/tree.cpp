@@ -14,6 +14,7 @@ std::optional<std::string> Tree::nearest(const Bound& bound) const {
     pages_->trim();
     const bool passEqual = bound.inclusive != bound.forward;
     std::optional<std::string_view> lastPassed;
+    std::string_view floor; // the last entry to the left of the node
     const Node* node = &pages_->read(root_, shape_);
     if (!node->root)
         pages_->damaged();
@@ -24,7 +25,11 @@ std::optional<std::string> Tree::nearest(const Bound& bound) const {
         if (passed == node->size() && node->right != noPage) // the level goes on, but its parent has lost the way
             pages_->damaged();
         if (!node->leaf) {
-            node = &pages_->read(childOf(*node, std::min(passed, node->size() - 1), depth), shape_);
+            const std::size_t i = std::min(passed, node->size() - 1);
+            floor = i > 0 ? node->entry(i - 1) : floor;
+            node = &pages_->read(childOf(*node, i, depth), shape_);
+            if (node->entry(0) <= floor) // a first item garbled so low would hide its child's rows
+                pages_->damaged();
             continue;
         }
         if (bound.forward)
@@ -40,9 +45,11 @@ PageOffset Tree::childOf(const Node& parent, std::size_t i, int depth) const {
     return parent.child(i);
 }
 
-void Tree::edit(std::string_view entry, Edit edit) {
+void Tree::apply(std::span<const Edit> edits) {
+    if (edits.empty())
+        return;
     const PageOffset oldRoot = root_;
-    Node top{.shape = shape_, .leaf = false, .items = editBelow(root_, entry, edit, 0)};
+    Node top{.shape = shape_, .leaf = false, .items = editBelow(root_, edits, 0)};
     while (top.size() > 1) {
         root_ = pages_->add(top);
         top.items = fit(root_, false);
@@ -54,27 +61,48 @@ void Tree::edit(std::string_view entry, Edit edit) {
 }
 
 /// Gives the items that now stand for the node in its parent: none if it was emptied, several if it was split.
-std::string Tree::editBelow(PageOffset offset, std::string_view entry, Edit edit, int depth) {
+std::string Tree::editBelow(PageOffset offset, std::span<const Edit> edits, int depth) {
     const Node& node = pages_->read(offset, shape_);
-    const std::size_t stride = node.stride();
-    const std::size_t before = node.countBefore(entry, false);
-    const bool atEnd = before == node.size() && node.right == noPage;
-
-    if (node.leaf) {
-        const bool present = before < node.size() && node.entry(before) == entry;
-        if (present != (edit == Edit::Remove))
-            pages_->damaged();
-        pages_->change(offset, shape_).items.replace(before * stride, present ? stride : 0, present ? "" : entry);
-    } else {
-        const std::size_t i = std::min(before, node.size() - 1);
-        const std::string items = editBelow(childOf(node, i, depth), entry, edit, depth + 1);
-        if (node.items.compare(i * stride, stride, items) != 0)
-            pages_->change(offset, shape_).items.replace(i * stride, stride, items);
-    }
-    if (!node.items.empty()) // a page only grows by an insertion
-        return edit == Edit::Insert ? fit(offset, atEnd) : node.itemForParent(offset);
+    const bool atEnd = node.right == noPage && node.countBefore(edits.front().entry, false) == node.size();
+    std::string items = node.leaf ? editedLeaf(node, edits) : editedChildren(node, edits, depth);
+    if (items != node.items)
+        pages_->change(offset, shape_).items = std::move(items);
+    if (!node.items.empty())
+        return fit(offset, atEnd);
     unlink(offset);
     return {};
+}
+
+std::string Tree::editedLeaf(const Node& leaf, std::span<const Edit> edits) const {
+    std::string items;
+    std::size_t taken = 0;
+    for (const Edit& edit : edits) {
+        for (; taken < leaf.size() && leaf.entry(taken) <= edit.entry; ++taken)
+            items += leaf.entry(taken);
+        if (items.ends_with(edit.entry) == edit.inserts)
+            pages_->damaged();
+        if (edit.inserts)
+            items += edit.entry;
+        else
+            items.resize(items.size() - edit.entry.size());
+    }
+    return items.append(leaf.items, taken * leaf.stride());
+}
+
+std::string Tree::editedChildren(const Node& parent, std::span<const Edit> edits, int depth) {
+    std::string items;
+    for (std::size_t i = 0; i < parent.size(); ++i) {
+        const auto belongsHere = [&](const Edit& edit) {
+            return i + 1 == parent.size() || edit.entry <= parent.entry(i);
+        };
+        const std::size_t count = std::ranges::partition_point(edits, belongsHere) - edits.begin();
+        if (count == 0)
+            items.append(parent.items, i * parent.stride(), parent.stride());
+        else
+            items += editBelow(childOf(parent, i, depth), edits.first(count), depth + 1);
+        edits = edits.subspan(count);
+    }
+    return items;
 }
 
 /// Splits the node until each part fits a page, and gives the parts' items.

@@ -13,6 +13,12 @@ struct Bound {
     bool forward = true;
 };
 
+/// An entry to put into a tree or to take out of it.
+struct Edit {
+    std::string entry;
+    bool inserts = true;
+};
+
 /// One B+ tree of a .cdx. Each item of an inner node repeats the last entry below its child, all leaves are equally
 /// deep, each level is linked both ways, and only a root may be empty. A tree that is not so throws an Error.
 class Tree {
@@ -21,18 +27,17 @@ public:
 
     /// The nearest entry from the bound on.
     std::optional<std::string> nearest(const Bound& bound) const;
-    void insert(std::string_view entry) { edit(entry, Edit::Insert); }
-    void remove(std::string_view entry) { edit(entry, Edit::Remove); }
+    /// The edits come in the order of their entries, so that each page is visited once however many fall on it.
+    void apply(std::span<const Edit> edits);
 
     KeyShape shape() const { return shape_; }
     PageOffset root() const { return root_; }
 
 private:
-    enum class Edit { Insert, Remove };
-
     PageOffset childOf(const Node& parent, std::size_t i, int depth) const;
-    void edit(std::string_view entry, Edit edit);
-    std::string editBelow(PageOffset offset, std::string_view entry, Edit edit, int depth);
+    std::string editBelow(PageOffset offset, std::span<const Edit> edits, int depth);
+    std::string editedLeaf(const Node& leaf, std::span<const Edit> edits) const;
+    std::string editedChildren(const Node& parent, std::span<const Edit> edits, int depth);
     std::string fit(PageOffset offset, bool grewAtEnd);
     void unlink(PageOffset offset);
 

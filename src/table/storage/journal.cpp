@@ -108,16 +108,18 @@ Journal::Journal(FileSystem& files, File& dbf, File* index)
 
 void Journal::preserve(Target target, std::uint64_t offset, std::uint64_t length) {
     const std::uint64_t end = std::min(offset + length, target == Target::Table ? tableSize_ : indexSize_);
-    for (; offset < end; offset += longestEntry) {
-        const std::size_t size = std::min<std::uint64_t>(end - offset, longestEntry);
-        const std::size_t start = unwritten_.size();
-        unwritten_ += static_cast<char>(target) + little(4, offset) + little(4, size);
-        unwritten_.append(size, '\0');
-        readExactly(target == Target::Table ? dbf_ : *index_, offset, std::span(unwritten_).last(size));
-        sum_ = checksum(sum_, std::string_view(unwritten_).substr(start));
-        if (unwritten_.size() >= longestEntry)
-            flush();
-    }
+    for (; offset < end; offset += longestEntry)
+        preserve(target, offset,
+                 readExactly(target == Target::Table ? dbf_ : *index_, offset,
+                             std::min<std::uint64_t>(end - offset, longestEntry)));
+}
+
+void Journal::preserve(Target target, std::uint64_t offset, std::string_view stored) {
+    const std::size_t start = unwritten_.size();
+    unwritten_.append(static_cast<char>(target) + little(4, offset) + little(4, stored.size())).append(stored);
+    sum_ = checksum(sum_, std::string_view(unwritten_).substr(start));
+    if (unwritten_.size() >= longestEntry)
+        flush();
 }
 
 void Journal::arm() {

@@ -21,6 +21,8 @@ public:
 
     /// Keeps as much of that range as the file has.
     void preserve(Target target, std::uint64_t offset, std::uint64_t length);
+    /// The same for bytes that the caller has already read.
+    void preserve(Target target, std::uint64_t offset, std::string_view stored);
     void arm();
     /// This is the moment at which the change takes effect.
     void disarm();

@@ -1,10 +1,12 @@
 #include "table/storage/key_changes.h"
 
+#include <algorithm>
+
 namespace quorvane::table {
 namespace {
 
 /// Changing one key in a tree costs about as much as this many keys of a build.
-constexpr std::size_t costOfAChange = 40;
+constexpr std::size_t costOfAChange = 10;
 /// A build has syncs of its own, so it never pays for fewer changes than this.
 constexpr std::size_t alwaysFew = 2000;
 
@@ -14,6 +16,10 @@ KeyChanges::KeyChanges(std::vector<Tag> tags, RecordNumber rowCount)
     : tags_(std::move(tags)), changes_(tags_.size()), limit_(alwaysFew + rowCount * tags_.size() / costOfAChange) {}
 
 bool KeyChanges::note(RecordNumber record, const RowView* before, const RowView& after) {
+    struct Change {
+        std::string removed;
+        std::string inserted;
+    };
     std::vector<Change> keys;
     keys.reserve(tags_.size());
     for (const Tag& tag : tags_)
@@ -25,25 +31,26 @@ bool KeyChanges::note(RecordNumber record, const RowView* before, const RowView&
         if (keys[tag].removed == keys[tag].inserted)
             continue;
         count_ += before ? 2 : 1;
-        if (count_ <= limit_)
-            changes_[tag].push_back({before ? keys[tag].removed + number : "", keys[tag].inserted + number});
+        if (count_ > limit_)
+            continue;
+        if (before)
+            changes_[tag].push_back({keys[tag].removed + number, false});
+        changes_[tag].push_back({keys[tag].inserted + number, true});
     }
     if (count_ > limit_)
         changes_.clear();
     return count_ != countBefore;
 }
 
-bool KeyChanges::applyTo(Index& index) const {
+bool KeyChanges::applyTo(Index& index) {
     if (count_ > limit_)
         return false;
     try {
         for (std::size_t tag = 0; tag < tags_.size(); ++tag) {
-            Tree& tree = index.tag(tags_[tag].name()).tree;
-            for (const Change& change : changes_[tag]) {
-                if (!change.removed.empty())
-                    tree.remove(change.removed);
-                tree.insert(change.inserted);
-            }
+            // Stable, since an entry may come and go again within one batch.
+            std::vector<Edit> edits = std::move(changes_[tag]);
+            std::ranges::stable_sort(edits, {}, &Edit::entry);
+            index.tag(tags_[tag].name()).tree.apply(edits);
         }
         return true;
     } catch (const Error& error) {

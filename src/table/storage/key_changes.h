@@ -4,7 +4,7 @@
 
 namespace quorvane::table {
 
-/// What a transaction's rows mean for the tags. A few changes are made to the trees; past a certain share of the
+/// What a transaction's rows mean for the tags. The changes are made to the trees; past a certain share of the
 /// table it is quicker to build the index afresh, and they are no longer kept.
 class KeyChanges {
 public:
@@ -13,16 +13,11 @@ public:
     /// `before` is null for a new row. Tells whether any key differs. A garbled key cell is an Error.
     bool note(RecordNumber record, const RowView* before, const RowView& after);
     /// False when the index is to be built afresh instead.
-    [[nodiscard]] bool applyTo(Index& index) const;
+    [[nodiscard]] bool applyTo(Index& index);
 
 private:
-    struct Change {
-        std::string removed;
-        std::string inserted;
-    };
-
     std::vector<Tag> tags_;
-    std::vector<std::vector<Change>> changes_; ///< for each tag, in the order made
+    std::vector<std::vector<Edit>> changes_; ///< for each tag, in the order made
     std::size_t count_ = 0;
     std::size_t limit_;
 };

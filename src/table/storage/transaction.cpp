@@ -6,6 +6,8 @@ namespace quorvane::table {
 namespace {
 
 constexpr std::size_t newRowsBuffer = 1 << 20;
+constexpr std::size_t longestStretch = 64 << 10;
+constexpr std::size_t comparedAtOnce = 32;
 
 void requireLayout(const Store& store, const RowView& row) {
     if (row.layout() != store.layout())
@@ -40,7 +42,7 @@ RecordNumber Transaction::append(const RowView& row) {
     keys_.note(record, nullptr, row);
     newRows_ += bytes;
     if (after_.count == store_->stamp().count) { // the end mark keeps its place until the commit
-        rewrites_[record] = {store_->header().offsetOf(record), bytes.substr(0, 1)};
+        rewrites_[store_->header().offsetOf(record)] = bytes.substr(0, 1);
         newRows_[0] = Header::endMark[0];
     }
     after_.edition = checksum(after_.edition, bytes);
@@ -57,10 +59,7 @@ void Transaction::rewrite(RecordNumber record, const RowView& row) {
     // Without an index at hand there is no telling which cells are keys.
     if (keys_.note(record, &before, row) || !store_->index())
         after_.edition = checksum(after_.edition + record, bytes);
-
-    const auto from = std::ranges::mismatch(bytes, stored).in1;
-    const auto to = std::mismatch(bytes.rbegin(), std::make_reverse_iterator(from), stored.rbegin()).first.base();
-    rewrites_[record] = {store_->header().offsetOf(record) + (from - bytes.begin()), std::string(from, to)};
+    noteDifferences(store_->header().offsetOf(record), stored, bytes);
 }
 
 Row Transaction::read(RecordNumber record) {
@@ -80,14 +79,20 @@ void Transaction::commit() {
         const std::span<const Patch> patches = pages ? *pages : std::span<const Patch>();
         File* const cdx = patches.empty() ? nullptr : &store_->index()->file();
         const auto preserve = [&](Journal& journal) {
-            for (const auto& [record, patch] : rewrites_)
-                journal.preserve(Journal::Target::Table, patch.offset, patch.bytes.size());
+            forEachStretch([&](const Patch& stored, Rewrites rewrites) {
+                for (const auto& [offset, bytes] : rewrites)
+                    journal.preserve(Journal::Target::Table, offset,
+                                     std::string_view(stored.bytes).substr(offset - stored.offset, bytes.size()));
+            });
             for (const Patch& patch : patches)
                 journal.preserve(Journal::Target::Index, patch.offset, patch.bytes.size());
         };
         const auto write = [&] {
-            for (const auto& [record, patch] : rewrites_)
-                store_->dbf().write(patch.offset, patch.bytes);
+            forEachStretch([&](Patch& stretch, Rewrites rewrites) {
+                for (const auto& [offset, bytes] : rewrites)
+                    stretch.bytes.replace(offset - stretch.offset, bytes.size(), bytes);
+                store_->dbf().write(stretch.offset, stretch.bytes);
+            });
             for (const Patch& patch : patches)
                 cdx->write(patch.offset, patch.bytes);
         };
@@ -107,17 +112,31 @@ void Transaction::commit() {
 std::string Transaction::storedBytes(RecordNumber record) {
     if (record == 0 || record > after_.count)
         noSuchRow(*store_, record);
-    if (record > store_->stamp().count)
+    const std::size_t rowSize = store_->layout().rowSize();
+    const std::uint64_t offset = store_->header().offsetOf(record);
+    if (record > store_->stamp().count) {
         writeNewRows();
-    return readExactly(store_->dbf(), store_->header().offsetOf(record), store_->layout().rowSize());
+        return readExactly(store_->dbf(), offset, rowSize);
+    }
+
+    // Bulk work mostly goes from each row to the next: the longer it has, the further ahead it is worth reading.
+    const std::size_t rowsAhead = ahead_.size() / rowSize;
+    if (record < firstAhead_ || record >= firstAhead_ + rowsAhead) {
+        const std::size_t wanted = record == firstAhead_ + rowsAhead ? 2 * rowsAhead : 1;
+        const std::size_t rows =
+            std::min<std::size_t>({wanted, RowBlock::capacity(store_->layout()), store_->stamp().count - record + 1});
+        ahead_ = readExactly(store_->dbf(), offset, rows * rowSize);
+        firstAhead_ = record;
+    }
+    return ahead_.substr((record - firstAhead_) * rowSize, rowSize);
 }
 
 /// The row that has those bytes in the file, with any rewrite of it. Good until the next call.
 RowView Transaction::current(RecordNumber record, std::string bytes) {
-    if (const auto found = rewrites_.find(record); found != rewrites_.end()) {
-        const Patch& patch = found->second;
-        bytes.replace(patch.offset - store_->header().offsetOf(record), patch.bytes.size(), patch.bytes);
-    }
+    const std::uint64_t start = store_->header().offsetOf(record);
+    for (auto each = rewrites_.lower_bound(start); each != rewrites_.end() && each->first < start + bytes.size();
+         ++each)
+        bytes.replace(each->first - start, each->second.size(), each->second);
     row_.assign(record, bytes);
     return row_[0];
 }
@@ -137,6 +156,34 @@ void Transaction::writeNewRows() {
     if (!newRows_.empty())
         store_->dbf().write(store_->header().endOf(after_.count) - newRows_.size(), newRows_);
     newRows_.clear();
+}
+
+/// Marking a record changes a byte at one end of it and a few at the other: what lies between is not kept.
+void Transaction::noteDifferences(std::uint64_t offset, std::string_view stored, std::string_view bytes) {
+    rewrites_.erase(rewrites_.lower_bound(offset), rewrites_.lower_bound(offset + stored.size()));
+    const auto differs = [&](std::size_t at) {
+        return stored.substr(at, comparedAtOnce) != bytes.substr(at, comparedAtOnce);
+    };
+    for (std::size_t from = 0, to = 0; from < bytes.size(); from = to + comparedAtOnce) {
+        for (to = from; to < bytes.size() && differs(to);)
+            to += comparedAtOnce;
+        if (to > from)
+            rewrites_.emplace(offset + from, bytes.substr(from, to - from));
+    }
+}
+
+/// Visits the stored bytes under the rewrites. Those of neighbouring rows make one stretch, read and written at once.
+void Transaction::forEachStretch(const std::function<void(Patch&, Rewrites)>& visit) const {
+    for (auto first = rewrites_.begin(), last = first; first != rewrites_.end(); first = last) {
+        const std::uint64_t start = first->first;
+        std::uint64_t end = start;
+        for (;
+             last != rewrites_.end() && last->first <= end + store_->layout().rowSize() && end < start + longestStretch;
+             ++last)
+            end = last->first + last->second.size();
+        Patch stored{start, readExactly(store_->dbf(), start, end - start)};
+        visit(stored, {first, last});
+    }
 }
 
 /// Nothing when the index is to be built afresh: the new edition then leaves its seal broken.

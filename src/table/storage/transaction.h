@@ -3,6 +3,8 @@
 #include "table/storage/key_changes.h"
 #include "table/storage/rows.h"
 
+#include <ranges>
+
 namespace quorvane::table {
 
 /// Gathers appends and rewrites under the writer's lock, and makes them one change. Row locks are not its concern.
@@ -25,19 +27,25 @@ public:
     RecordNumber count() const { return after_.count; }
 
 private:
+    using Rewrites = std::ranges::subrange<std::map<std::uint64_t, std::string>::const_iterator>;
+
     std::string storedBytes(RecordNumber record);
     RowView current(RecordNumber record, std::string bytes);
     std::string bytesToStore(const RowView& row, const RowView* before);
     void writeNewRows();
     std::optional<std::vector<Patch>> indexChanges();
+    void noteDifferences(std::uint64_t offset, std::string_view stored, std::string_view bytes);
+    void forEachStretch(const std::function<void(Patch& stored, Rewrites rewrites)>& visit) const;
 
     std::shared_ptr<Store> store_;
     std::shared_ptr<void> changing_;
     Stamp after_;
     KeyChanges keys_;
     RowBlock row_;
-    std::string newRows_;                    ///< the last ones, not written yet
-    std::map<RecordNumber, Patch> rewrites_; ///< from the first byte of the row that differs to the last
+    RecordNumber firstAhead_ = 0;
+    std::string ahead_;                             ///< stored rows from that one on, read ahead
+    std::string newRows_;                           ///< the last ones, not written yet
+    std::map<std::uint64_t, std::string> rewrites_; ///< only the bytes that differ, by their offset in the file
     bool wroteMemos_ = false;
 };
 
