@@ -40,7 +40,7 @@ std::filesystem::path backUp(const site::Site& site, const site::Register& which
         // An empty batch keeps writers waiting, and unlike a table lock is not refused while a clerk holds a record.
         const auto still = original.batch();
         contents.push_back(area.backup() / declared->file());
-        copies.emplace_back(contents.back(), site.files()).copyFrom(original.path());
+        copies.emplace_back(contents.back(), site.files()).copyTable(original.path());
         meter.advance();
     }
 

@@ -48,7 +48,7 @@ void CatalogUpdate::keepReplaced(const site::Declaration& declared) const {
     if (!table::existsIgnoringCase(present))
         return;
     ScratchFile copy((area_.backup() / declared.file()) += ".tmp", site_.files());
-    copy.copyFrom(present);
+    copy.copyTable(present);
     copy.keepAs(table::resolveCase(area_.backup() / declared.file()));
 }
 

@@ -40,6 +40,8 @@ table::Row& OutgoingPackage::stamp(table::Row& record) const {
 }
 
 table::Table OutgoingPackage::writeRecords() {
+    // An empty batch keeps writers waiting, so that no record changes between being chosen and being copied.
+    auto still = records_.batch();
     const Selection selection = select(records_, contents_.choice);
     Meter meter(dispatch_.progress, Stage::Copying, selection.records.size());
     const table::Layout& columns = which_.table;
@@ -47,10 +49,7 @@ table::Table OutgoingPackage::writeRecords() {
     auto batch = data.batch();
     for (const table::RecordNumber record : selection.records) {
         meter.advance();
-        table::Row row = records_.read(record);
-        // Another clerk may have annulled it since it was chosen.
-        if (!contents_.choice.takes(row))
-            continue;
+        table::Row row = still.read(record);
         const std::string_view number = row.raw(which_.codregistr);
         if (travelling_.empty() || number < lowestNumber_)
             lowestNumber_ = number;

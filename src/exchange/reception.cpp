@@ -32,7 +32,8 @@ IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Pr
 }
 
 std::size_t Reception::countOlder(const Progress& progress) const {
-    const table::Table records = site_.open(which_.table);
+    // Never committed: a batch finds a run of records faster than the table does one by one.
+    auto records = site_.open(which_.table).batch();
     std::size_t older = 0;
     package_.records().scan(progress, Stage::Checking, [&](const table::RowView& arrived) {
         const auto held = records.find(which_.byKey, which_.byKey.key().of(arrived));

@@ -1,6 +1,6 @@
 #include "exchange/scratch_file.h"
 
-#include "table/error.h"
+#include "table/table.h"
 
 namespace quorvane::exchange {
 
@@ -21,11 +21,16 @@ ScratchFile::~ScratchFile() {
     }
 }
 
-void ScratchFile::copyFrom(const std::filesystem::path& source) {
+void ScratchFile::copyTable(const std::filesystem::path& source) {
     const auto from = files_.open(source, IfMissing::Fail);
     std::string block(1 << 20, '\0');
-    for (std::uint64_t offset = 0; const std::size_t size = from->read(offset, block); offset += size)
-        file_->write(offset, {block.data(), size});
+    std::uint64_t end = from->size();
+    for (std::uint64_t offset = 0; offset < end; offset += block.size()) {
+        const std::string_view bytes(block.data(), from->read(offset, block));
+        if (offset == 0)
+            end = std::min(end, table::accountedSize(bytes).value_or(end));
+        file_->write(offset, bytes.substr(0, end - offset));
+    }
 }
 
 void ScratchFile::keepAs(const std::filesystem::path& target) {

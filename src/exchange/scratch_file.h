@@ -13,8 +13,8 @@ public:
     ~ScratchFile();
 
     table::File& file() { return *file_; }
-    /// Adds the whole of another file's bytes.
-    void copyFrom(const std::filesystem::path& source);
+    /// Makes it a copy of a table file, without what a write that was cut off may have left behind the last row.
+    void copyTable(const std::filesystem::path& source);
     /// Leaves it where it is, without waiting for the disk.
     void keep() { kept_ = true; }
     /// Puts it in the place of `target` in one step, and returns when that is on the disk.

@@ -67,6 +67,15 @@ TEST_F(Backup, OfTheSameDayTakesThePlaceOfTheEarlierOneOnlyWhenItSucceeds) {
     EXPECT_EQ(fresh.states(deaths), "N");
 }
 
+TEST_F(Backup, LeavesOutWhatAKilledMergeWroteBehindTheLastRow) {
+    office.addRecord(deaths);
+    const Path file = office.crutadata() / "defunciones.dbf";
+    writeFile(file, contentsOf(file) + std::string(3000, 'x'));
+    Office fresh;
+    restore(fresh, deaths, make(deaths));
+    EXPECT_EQ(fresh.rows(defunciones), office.rows(defunciones));
+}
+
 TEST_F(Backup, RestoredTurnsNoCounterBack) {
     office.change(correla, 1, {{correla.corrregnum, 50}, {correla.numcorrlot, 2}, {correla.numenvio, 9}});
     const Path archive = make(births);

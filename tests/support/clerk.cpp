@@ -22,6 +22,13 @@ QWidget* descend(QWidget* from, const QString& path) {
     return from;
 }
 
+/// A screen that has just opened finds its size one level of panels at each turn of the event loop.
+void settleLayouts() {
+    constexpr int deepestNesting = 6;
+    for (int level = 0; level < deepestNesting; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 } // namespace
 
 Clerk::Clerk(MainWindow window) {
@@ -78,6 +85,7 @@ void Clerk::clickTab(int page) {
 }
 
 void Clerk::point(const QWidget& widget, std::optional<QPoint> at, std::initializer_list<QEvent::Type> events) {
+    settleLayouts();
     if (!widget.isVisible())
         throw std::invalid_argument(widget.objectName().toStdString() + " is not in view");
     // A check box answers only on its mark and caption, which may be far from the middle of its cell.
@@ -137,6 +145,7 @@ bool Clerk::fits() const {
 }
 
 void Clerk::screenshot(const QString& file) {
+    settleLayouts();
     (desk.top() ? desk.top()->window() : &desk)->grab().save(file);
 }
 
