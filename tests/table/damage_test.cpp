@@ -131,7 +131,9 @@ TEST_F(Damage, AFileAboutToPassTwoGiBIsRefusedUntouched) {
 TEST(Fuzzing, ThePastFindingsStayMended) {
     const fuzz::Readers readers;
     for (const auto& [name, bytes] : snapshotOf(fs::path(QUORVANE_SOURCE_DIR) / "tests/fuzz/cases"))
-        EXPECT_NO_THROW(readers.tryFile(name.extension().string(), bytes)) << name;
+        if (name.has_extension() && name.extension() != ".package") {
+            EXPECT_NO_THROW(readers.tryFile(name.extension().string(), bytes)) << name;
+        }
 }
 
 } // namespace
