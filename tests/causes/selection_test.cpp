@@ -237,6 +237,13 @@ TEST(StarterRules, EverydayCertificatesComeOutRight) {
         {"J960 A419 J189 I639", "I639", "PG (I639)"},
         {"K746 F102", "K703", "PG (F102) + RC (F102 + K746 = K703)"},
         {"R571 S369 V892", "V892", "PG (V892)"},
+        // Coders also write the bare category, and subdivisions other than the unspecified one.
+        {"I214 E119", "E119", "PG (E119)"},
+        {"I21 E11", "E11", "PG (E11)"},
+        {"R572 A41 J158", "J158", "PG (J158)"},
+        {"J18 I634", "I634", "PG (I634)"},
+        {"K746 F103", "K703", "PG (F103) + RC (F103 + K746 = K703)"},
+        {"N185 I10", "I120", "PG (I10) + RC (I10 + N185 = I120)"},
         {"P220 P073", "P073", "PG (P073)"},
         {"C469 A162 B24", "B227",
          "PG (B24) + RC (B24 + C469 = B210) + RC (B24 + A162 = B200) + RC (B200 + C469 = B227)"},
