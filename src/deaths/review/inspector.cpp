@@ -21,6 +21,13 @@ std::uint64_t keyOf(std::initializer_list<std::string_view> cells) {
 
 } // namespace
 
+Inspector::Inspector(const site::Site& site) : cie10_(site) {
+    site.open(site::catcie10).scan([this](const table::RowView& entry) {
+        if (!entry.blank(site::catcie10.linf))
+            codesWithLimits_.insert(text::trimmed(entry, site::catcie10.cod));
+    });
+}
+
 std::vector<const table::Column*> Inspector::missingFlags(const table::RowView& row) {
     std::vector<const table::Column*> missing;
     if (row.logical(defunciones.ctrlmodif))
@@ -41,12 +48,11 @@ const Inspector::Cause& Inspector::causeOf(const table::RowView& row) {
     const std::uint64_t key = keyOf({row.raw(defunciones.cd63caubas), row.raw(defunciones.da31sexo)});
     if (const auto known = causes_.find(key); known != causes_.end())
         return known->second;
-    const QString code = text::of(row, defunciones.cd63caubas);
-    const auto entry = cie10_.find(code);
+    const QString code = catalogs::plainCode(text::of(row, defunciones.cd63caubas));
     return causes_[key] = {.notBasic = catalogs::isNotBasic(code),
                            .trivial = catalogs::isTrivial(code),
                            .againstSex = causes::chksexo(code, deceasedOf(row).sex),
-                           .limitsAge = entry && entry->ageLimits};
+                           .limitsAge = codesWithLimits_.contains(code)};
 }
 
 /// An age of 0 or one that was not stated is doubtful whatever the cause.

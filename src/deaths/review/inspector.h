@@ -2,6 +2,8 @@
 
 #include "catalogs/icd_catalog.h"
 
+#include <QSet>
+
 #include <unordered_map>
 
 namespace quorvane::deaths {
@@ -10,7 +12,7 @@ namespace quorvane::deaths {
 /// and of the catalog is asked for once and remembered.
 class Inspector {
 public:
-    explicit Inspector(const site::Site& site) : cie10_(site) {}
+    explicit Inspector(const site::Site& site);
 
     /// The flag columns that the record deserves and lacks. A corrected record is never flagged again.
     [[nodiscard]] std::vector<const table::Column*> missingFlags(const table::RowView& row);
@@ -28,6 +30,7 @@ private:
     [[nodiscard]] bool doubtsAge(const table::RowView& row, const Cause& cause);
 
     catalogs::IcdCatalog cie10_;
+    QSet<QString> codesWithLimits_; ///< few, and read in one pass: far quicker than a look-up for each cause
     std::unordered_map<std::uint64_t, Cause> causes_;
     std::unordered_map<std::uint64_t, bool> plausibleAges_;
 };

@@ -72,7 +72,7 @@ Item ReviewRecord::ageLimits() {
             return catalogs::lookUp(catalog, site::catcie10.byCode, code, column).value_or("");
         };
     };
-    return row({gap(12), "Edad Min Cie10", box("txtminedad", 5, limit(site::catcie10.linf)), gap(), "Edad Max Cie10",
+    return row({"Edad Min Cie10", box("txtminedad", 5, limit(site::catcie10.linf)), gap(), "Edad Max Cie10",
                 box("txtmaxedad", 5, limit(site::catcie10.lsup))});
 }
 

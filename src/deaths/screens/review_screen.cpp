@@ -54,12 +54,12 @@ void ReviewScreen::layOut() {
     QLabel& searchHint = hint("F2-Buscar");
     registers::showWhileOn(basicCause_, searchHint);
     auto lines = record_.causeLines();
-    lines.push_back({"Basica", basicCause_, row({description_, searchHint}), span(record_.ageLimits(), 2)});
-    const Item commands = row({record_.state(), gap(18), modify_, save_, cancel_, exit_});
+    lines.push_back({"Basica", basicCause_, span(row({description_, searchHint}), 3)});
+    lines.push_back({{}, {}, span(row({record_.ageLimits(), stretch(), record_.state()}), 3)});
     setContent(column({
         grow(list_),
         row({grow(add<Panel>("Cont3").with(form(lines))), record_.certifier()}),
-        row({grow(validation()), gap(18), commands}),
+        row({grow(validation()), gap(18), modify_, save_, cancel_, exit_}),
     }));
 }
 
