@@ -128,11 +128,18 @@ TEST_F(Damage, AFileAboutToPassTwoGiBIsRefusedUntouched) {
     EXPECT_EQ(rowsOf(Table::open(dbf)), rows);
 }
 
-TEST(Fuzzing, ThePastFindingsStayMended) {
+/// Whatever scripts/fuzz has found, and a few garblings of each file's first bytes so that its harness stays in repair.
+TEST(Fuzzing, GarbledFilesGiveNothingWorseThanAnError) {
+    Snapshot inputs = snapshotOf(fs::path(QUORVANE_SOURCE_DIR) / "tests/fuzz/cases");
     const fuzz::Readers readers;
-    for (const auto& [name, bytes] : snapshotOf(fs::path(QUORVANE_SOURCE_DIR) / "tests/fuzz/cases"))
-        if (name.has_extension() && name.extension() != ".package") {
-            EXPECT_NO_THROW(readers.tryFile(name.extension().string(), bytes)) << name;
+    for (const std::string extension : {".dbf", ".fpt", ".cdx"})
+        for (std::size_t at = 0; at < 16; ++at)
+            (inputs["byte " + std::to_string(at) + extension] = readers.soundFile(extension))[at] ^= 0x11;
+
+    for (const auto& input : inputs)
+        if (const fs::path extension = input.first.extension();
+            extension == ".dbf" || extension == ".fpt" || extension == ".cdx") {
+            EXPECT_NO_THROW(readers.tryFile(extension.string(), input.second)) << input.first;
         }
 }
 
