@@ -1,7 +1,6 @@
 #include "reports/tabulations/counters.h"
 #include "site/tables/deaths.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace quorvane::reports {
@@ -61,10 +60,12 @@ char codeIn(const table::RowView& death, const table::Column& column) {
 }
 
 std::optional<std::size_t> groupOfYears(std::span<const AgeGroup> groups, qint64 age) {
-    const auto next = std::ranges::upper_bound(groups, age, {}, &AgeGroup::fromYears);
-    if (age < 1 || next == groups.begin())
+    std::size_t begun = 0;
+    for (const AgeGroup& group : groups)
+        begun += group.fromYears <= age;
+    if (age < 1 || begun == 0)
         return std::nullopt;
-    return next - groups.begin() - 1;
+    return begun - 1;
 }
 
 std::optional<std::size_t> ageGroupOf(const table::RowView& death) {
