@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace quorvane::forms {
 namespace {
@@ -107,7 +108,7 @@ void Box::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Box::receive(const Key& key) {
-    if (key.modifiers == Qt::ControlModifier && key.code == Qt::Key_V)
+    if (QKeyEvent(QEvent::KeyPress, key.code, key.modifiers).matches(QKeySequence::Paste))
         return insertTyped(QGuiApplication::clipboard()->text().simplified());
     if (!key.text.isEmpty() && key.text.front().isPrint() && key.modifiers != Qt::ControlModifier)
         return insertTyped(key.text);

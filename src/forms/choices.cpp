@@ -11,7 +11,6 @@ List::List(Screen& owner, const Options& options)
     : Control(owner, *this, options.tip), showsCodes_(options.showsCodes) {
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(options.width);
-    setMaxVisibleItems(16);
     connect(this, &QComboBox::activated, this, [this] { reportChange(); });
 }
 

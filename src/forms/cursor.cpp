@@ -141,16 +141,18 @@ void Cursor::settle() {
 bool Cursor::press(const Key& key) {
     if (usedUp(keyHandlers_, key) || (current_ && usedUp(current_->keyHandlers_, key)))
         return true;
+    // Held a moment too long, the Alt+S of "Salir" would go on to say "Sí" to whatever is asked next.
+    const auto useAccessKey = [&] { return key.repeated || pressAccessKey(key.letter()); };
     if (key.modifiers.testFlag(Qt::AltModifier) && !key.modifiers.testFlag(Qt::ControlModifier) &&
         !key.letter().isNull())
-        return pressAccessKey(key.letter());
+        return useAccessKey();
     if (!current_ || !current_->available())
         return true;
 
     // A button takes no text, so there the access keys work without Alt.
     const bool onButton = qobject_cast<QAbstractButton*>(&current_->widget());
     if (onButton && !key.letter().isNull())
-        pressAccessKey(key.letter());
+        useAccessKey();
     else if (const int direction = directionOf(key, onButton); direction != 0 && !current_->wants(key))
         step(direction);
     else

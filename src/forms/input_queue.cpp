@@ -33,6 +33,8 @@ const Accent* accentOf(int key) {
 
 /// A character that takes no such accent is kept as it was typed.
 QString composed(const Accent& accent, const QString& typed) {
+    if (typed.isEmpty())
+        return typed;
     if (typed == " ")
         return QChar(accent.alone);
     const QString joined = (typed + QChar(accent.combining)).normalized(QString::NormalizationForm_C);
@@ -95,8 +97,7 @@ void InputQueue::release(const Pointing& pointing) {
 }
 
 bool InputQueue::eventFilter(QObject* watched, QEvent* event) {
-    // The system's print dialog is the one window that Qt runs by itself.
-    if (releasing_ || QApplication::activeModalWidget())
+    if (releasing_)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
@@ -145,8 +146,10 @@ void InputQueue::addPointing(QWindow& window, const QMouseEvent& event) {
     const bool moved = std::exchange(lastPointer_, event.globalPosition()) != event.globalPosition();
     if (event.type() == QEvent::MouseMove && !moved)
         return;
-    inputs_.emplace_back(
-        Pointing{event.type(), &window, event.position(), event.button(), event.buttons(), event.modifiers()});
+    // The middle button would paste into a box past its mask, and Ctrl would unmark a grid's current row.
+    if (event.type() == QEvent::MouseMove || event.button() == Qt::LeftButton)
+        inputs_.emplace_back(Pointing{event.type(), &window, event.position(), event.button(),
+                                      event.buttons() & Qt::LeftButton, event.modifiers() & Qt::ShiftModifier});
 }
 
 } // namespace quorvane::forms

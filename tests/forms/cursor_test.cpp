@@ -2,6 +2,10 @@
 #include "forms/sample_screen.h"
 #include "support/clerk.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace quorvane::tests {
@@ -119,6 +123,29 @@ TEST_F(Keying, BoxesTakeOnlyWhatTheirMaskLengthAndCodePageAllow) {
     screen().cursor().place(screen().date);
     clerk.keys("{Home}0101");
     EXPECT_EQ(screen().date.date(), QDate(2020, 1, 1));
+}
+
+TEST_F(Keying, APastedTextObeysTheBoxAsIfItWereTyped) {
+    clerk.keys("1");
+    for (const QString paste : {"{Ctrl+V}", "{Shift+Ins}"}) {
+        screen().name.clear();
+        for (const char* copied : {"peña", "Ω", "de la bahía serena"}) {
+            QGuiApplication::clipboard()->setText(copied);
+            clerk.keys(paste);
+        }
+        EXPECT_EQ(clerk.text("nombre"), "PEÑA") << paste.toStdString();
+    }
+}
+
+TEST_F(Keying, AKeyStillHeldDownAnswersNoQuestion) {
+    clerk.keys("1{Alt+G}");
+    for (const QKeyCombination held : {Qt::ALT | Qt::Key_S, {Qt::Key_S}, {Qt::Key_Return}}) {
+        QKeyEvent repeat(QEvent::KeyPress, held.key(), held.keyboardModifiers(), {}, true);
+        repeat.setTimestamp(1000);
+        QCoreApplication::sendEvent(clerk.desk.windowHandle(), &repeat);
+        clerk.keys("");
+        EXPECT_EQ(clerk.message(), "Seguro de Grabar");
+    }
 }
 
 TEST_F(Keying, BackspaceGoesBackFromAnEmptyBoxUnlessTheGuardHolds) {
