@@ -55,9 +55,10 @@ TEST_F(Users, AnEditKeepsAProfileThatIsNotOfferedAndRefusesTwoDifferentPasswords
     clerk.keys("{Alt+E}");
     EXPECT_EQ(clerk.dismiss(), "La edicion de este usuario es restringida");
     clerk.keys("{Alt+G}{Down}{Alt+E}\nnueva{Alt+G}");
-    EXPECT_EQ(clerk.dismiss(), "No coincide el password");
+    EXPECT_EQ(clerk.dismiss(), "No coincide el password") << "on leaving the box";
+    EXPECT_EQ(clerk.dismiss(), "No coincide el password") << "from the save";
     EXPECT_TRUE(logsIn("beto", "vieja"));
-    clerk.keys("\nnueva{Alt+G}");
+    clerk.keys("\n\nnueva{Alt+G}");
     EXPECT_TRUE(logsIn("beto", "nueva"));
     EXPECT_TRUE(logsIn("admin", "secreto"));
     EXPECT_EQ(office.column(usuario, usuario.codperfil), QStringList({"7", "5"}));

@@ -45,9 +45,9 @@ AccountPanel::AccountPanel(Screen& screen, const site::Site& site, Action comple
     repeated_.onChanged(test);
     for (Box* box : {&name_, &document_, &password_, &repeated_}) {
         box->onLeft(test);
-        // On the way to the second box the two always differ.
+        // On the way to the empty second box the two always differ.
         box->onLeft([this, box] {
-            if (passwordsDiffer() && !repeated_.isBlank() && box != &password_)
+            if (passwordsDiffer() && !(box == &password_ && repeated_.isBlank()))
                 tellMismatch();
         });
     }

@@ -30,8 +30,7 @@ UsersScreen::UsersScreen(Desk& desk, const site::Site& site)
         row({navigation_.with(row({
                  mover("&Primero", [this] { list_.first(); }),
                  mover("&Anterior", [this] { list_.previous(); }),
-                 mover("S&iguiente",
-                       [this] { list_.setCurrentRow(list_.currentRow() < 0 ? -1 : list_.currentRow() + 1); }),
+                 mover("S&iguiente", [this] { list_.nextOrPastLast(); }),
                  mover("&Ultimo", [this] { list_.last(); }),
              })),
              gap(16), stretch(), newOrSave_, editOrCancel_,
