@@ -108,7 +108,7 @@ TEST_F(BirthsPerMonth, AreExportedUnderTheNameOfTheirBasisOrPreviewed) {
         EXPECT_THAT(tests::readSpreadsheet(site.crutadata() / name), ElementsAre(tests::sheetOf(count(by))));
         clerk.keys("{Shift+Tab}{Shift+Tab}{Down}");
     }
-    clerk.click("cmdreporte");
+    clerk.click("Command2");
     EXPECT_EQ(clerk.screen(), "vistaprevia");
 }
 

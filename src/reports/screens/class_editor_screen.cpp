@@ -31,7 +31,8 @@ ClassEditorScreen::ClassEditorScreen(Desk& desk, site::Site& site, const ClassEd
       classes_(site.open(declared_)),
       grid_(add<RowGrid>("Grid1", {.fields = {{"orden", declared_.norden, 6},
                                               {editor.lowerHeading, declared_.lowerBound, 10},
-                                              {editor.upperHeading, declared_.upperBound, 10}}})),
+                                              {editor.upperHeading, declared_.upperBound, 10}},
+                                   .lines = 14})),
       lower_(add<Box>("txtinicial", digitsOf(declared_.lowerBound))),
       upper_(add<Box>("txtfinal", digitsOf(declared_.upperBound))) {
     setContent(column({

@@ -1,7 +1,6 @@
 #include "reports/screens/monthly_births_screen.h"
 
 #include "forms/panels.h"
-#include "output/screens/picture_button.h"
 #include "reports/screens/delivery.h"
 #include "reports/screens/year_box.h"
 #include "site/site.h"
@@ -17,22 +16,19 @@ MonthlyBirthsScreen::MonthlyBirthsScreen(Desk& desk, site::Site& site)
                                             "Reporte por Meses segun Distrito del Lugar de Nacimiento",
                                             "Reporte por Meses segun Distrito del Lugar de Inscripcion"}})),
       year_(add<Spinner>("SpnAno", yearsSince(2000, site.today()))) {
-    const auto toSpreadsheet = [this, &desk] {
-        const MonthlyBirths births = count();
-        exportSpreadsheet(desk, site_, births.report.table, births.spreadsheetName, "Sistema de Nacimientos");
-    };
-    const auto toPreview = [this, &desk] { preview(desk, site_, count().report); };
     setContent(column({
         panel({}, basis_),
         panel({}, row({"Año de Nacimiento", year_})),
-        buttons({output::addPictureButton(*this, "cmdexcel", output::Destination::Spreadsheet, toSpreadsheet),
-                 add<Button>("cmdreporte", {.caption = "Generar Reporte", .action = toPreview}),
-                 add<Button>("cmdsalir", {.caption = "Salir", .action = [this] { close(); }})}),
+        runButtons(*this, [this](Delivery delivery) { run(delivery); }),
     }));
 }
 
-MonthlyBirths MonthlyBirthsScreen::count() const {
-    return countMonthlyBirths(site_, static_cast<BirthsBy>(basis_.chosen()), year_.value());
+void MonthlyBirthsScreen::run(Delivery delivery) const {
+    const MonthlyBirths births = countMonthlyBirths(site_, static_cast<BirthsBy>(basis_.chosen()), year_.value());
+    if (delivery == Delivery::Preview)
+        preview(desk(), site_, births.report);
+    else
+        exportSpreadsheet(desk(), site_, births.report.table, births.spreadsheetName, "Sistema de Nacimientos");
 }
 
 } // namespace quorvane::reports

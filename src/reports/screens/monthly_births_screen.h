@@ -3,6 +3,7 @@
 #include "forms/choices.h"
 #include "forms/screen.h"
 #include "reports/monthly_births.h"
+#include "reports/screens/run_buttons.h"
 
 namespace quorvane::reports {
 
@@ -12,7 +13,7 @@ public:
     MonthlyBirthsScreen(forms::Desk& desk, site::Site& site);
 
 private:
-    [[nodiscard]] MonthlyBirths count() const;
+    void run(Delivery delivery) const;
 
     site::Site& site_;
     forms::OptionGroup& basis_;

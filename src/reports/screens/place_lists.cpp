@@ -20,7 +20,8 @@ PlaceLists::PlaceLists(Screen& owner, const Options& options)
         line.list->onChanged([this, i] { refillFrom(i + 1); });
         keepRoom(*line.label);
         keepRoom(*line.list);
-        cells.push_back({*line.label, grow(*line.list), line.code ? Item(*line.code) : Item()});
+        cells.push_back(
+            {*line.label, span(grow(*line.list), line.code ? 1 : 2), line.code ? Item(*line.code) : Item()});
     }
     with(form(cells));
 

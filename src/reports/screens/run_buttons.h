@@ -9,7 +9,7 @@ class Screen;
 
 namespace quorvane::reports {
 
-/// The foot of a tabulation or list screen: the export button, "Generar Reporte" and "Salir".
+/// The foot of a screen that makes one report: the export button, "Generar Reporte" and "Salir".
 [[nodiscard]] forms::Item runButtons(forms::Screen& screen, const std::function<void(Delivery)>& run);
 
 } // namespace quorvane::reports
