@@ -45,7 +45,9 @@ std::filesystem::path backUp(const site::Site& site, const site::Register& which
     }
 
     auto archive = destination / text::toPath(backupName(which, site.today()));
-    ZipWriter(archive, contents, site.files(), progress).publish();
+    ZipWriter written(archive, contents, site.files(), progress);
+    copies.clear(); // before the wait for the disk, which might write them too
+    written.publish();
     return archive;
 }
 

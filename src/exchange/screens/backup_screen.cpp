@@ -25,7 +25,6 @@ BackupScreen::BackupScreen(Desk& desk, const site::Site& site, const site::Regis
                                         .action = [this] { start(); }}),
              add<Button>("cmdsalir",
                          {.caption = "&Salir", .tip = "Regresa al Menu Principal", .action = [this] { close(); }})}),
-        notice_,
     }));
 }
 

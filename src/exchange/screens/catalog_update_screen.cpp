@@ -22,11 +22,11 @@ CatalogUpdateScreen::CatalogUpdateScreen(Desk& desk, const site::Site& site, con
     setContent(column({
         panel({}, form({{"Ruta de Origen ", grow(source_.item())},
                         {{}, hint("Seleccione el Archivo enviado por la Sede Central (* . ZIP) ")}})),
-        buttons({add<Button>("cmdiniciar", {.caption = "&Actualizar Tablas",
-                                            .tip = "Haga Click aqui para Iniciar la Actualizacion de las Tablas",
-                                            .action = [this] { start(); }}),
-                 add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
-        notice_,
+        row({grow(notice_),
+             add<Button>("cmdiniciar", {.caption = "&Actualizar Tablas",
+                                        .tip = "Haga Click aqui para Iniciar la Actualizacion de las Tablas",
+                                        .action = [this] { start(); }}),
+             add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
     }));
 }
 

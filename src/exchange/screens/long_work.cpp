@@ -67,6 +67,8 @@ bool attemptLong(const forms::Screen& screen, const QString& title, const std::f
                 panel->hide();
         });
         forms::Progress window(screen.desk(), title);
+        if (panel) // in the middle of the desk the window would cover it
+            window.move(window.x(), screen.geometry().bottom() + 12);
         std::optional<Stage> shown;
         work([&](Stage stage, std::uint64_t done, std::uint64_t total) {
             if (std::exchange(shown, stage) != stage)

@@ -28,6 +28,7 @@ ReceptionScreen::ReceptionScreen(Desk& desk, const site::Site& site, const site:
         bar_,
         result_.with(row({"Registros Grabados", appended_, gap(18), "Registros Actualizados", replaced_, gap(18),
                           "Total de Registros Procesados", processed_})),
+        stretch(),
     }));
     bar_.hide();
     enter(Phase::Choosing);

@@ -23,11 +23,11 @@ RestoreScreen::RestoreScreen(Desk& desk, const site::Site& site, const site::Reg
       notice_(add<Notice>("ventanaerror", {.title = messageTitle, .icon = Icon::None})) {
     setContent(column({
         panel({}, column({"Seleccione el Archivo  BK*.ZIP ", source_.item()})),
-        buttons({add<Button>("cmdiniciar", {.caption = "&Iniciar Restauracion",
-                                            .tip = "Inicia Restauracion de la Base de Datos",
-                                            .action = [this] { start(); }}),
-                 add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
-        notice_,
+        row({grow(notice_),
+             add<Button>("cmdiniciar", {.caption = "&Iniciar Restauracion",
+                                        .tip = "Inicia Restauracion de la Base de Datos",
+                                        .action = [this] { start(); }}),
+             add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
     }));
 }
 

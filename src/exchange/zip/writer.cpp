@@ -55,7 +55,6 @@ ZipWriter::ZipWriter(Path archive, const std::vector<Path>& contents, table::Fil
                      const Progress& progress)
     : archive_(std::move(archive)), files_(files), draft_(Path(archive_) += ".tmp", files) {
     compress(contents, progress);
-    draft_.file().sync();
     readBack(contents, progress);
 }
 
