@@ -12,6 +12,14 @@ BrowserScreen::BrowserScreen(Desk& desk, site::Site& site, const Browsing& brows
       number_(add<Display>("TxtNumReg", {.width = 9})) {}
 
 void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
+    // Stacked, the two give the window one size whichever it shows. They take their places while still empty: Qt
+    // styles every box again each time that something round it is moved.
+    auto& both = add<Panel>({}, {.framed = false});
+    parts_ = new QStackedLayout(&both);
+    parts_->addWidget(&listPart_);
+    parts_->addWidget(&recordPart_);
+    setContent(both);
+
     auto& search = add<SearchPanel>("Cont1", {grid_, which_, browsing.search, extras.besideSearch});
     auto& open = add<Button>("cmdmodifica", extras.open);
     auto& exit = add<Button>("Command3", {"&Salir", "Regresar al Menu Principal", [this] { close(); }});
@@ -25,13 +33,6 @@ void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
         grow(panel_->pages()),
         row({grow(validation()), gap(18), recordKey(), extras.besideNumber, gap(18), extras.beforeCancel, cancel_}),
     })));
-
-    // Stacked, the two give the window one size whichever it shows.
-    auto& both = add<Panel>({}, {.framed = false});
-    parts_ = new QStackedLayout(&both);
-    parts_->addWidget(&listPart_);
-    parts_->addWidget(&recordPart_);
-    setContent(both);
 }
 
 Item BrowserScreen::recordKey() {
