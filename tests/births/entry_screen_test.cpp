@@ -170,6 +170,16 @@ TEST_F(BirthEntry, SearchesFillTheBoxesAndSendTheCursorOn) {
         EXPECT_EQ(stored(column), value) << column.name();
 }
 
+TEST_F(BirthEntry, AfterAPlaceSearchADepartmentEmptiesNothingUntilTheWeightIsLeft) {
+    clerk.keys("\n105032024010101{Up}{Up}{Up}{F2}{Esc}02");
+    EXPECT_EQ(clerk.text("_3/Text3"), "01");
+    clerk.keys("\n\n\n\n3200");
+    clerk.hover("cmdcancelar");
+    clerk.click("_3/Text1");
+    clerk.keys("01");
+    EXPECT_EQ(clerk.text("_3/Text3"), "");
+}
+
 TEST_F(BirthEntry, ANameTypedByHandHasNoCode) {
     clerk.keys("\n1050320240101010101010002"
                "{End}x");

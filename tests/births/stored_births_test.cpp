@@ -185,6 +185,15 @@ TEST_F(StoredBirths, OnlyAFreeRecordThatIsStillUnsentIsAnnulled) {
     EXPECT_THAT(site.column(nacidviv, nacidviv.estado), testing::ElementsAre("N", "A", "E"));
 }
 
+TEST_F(StoredBirths, ACatalogThatCannotBeReadEndsTheScreenAndFreesTheRecord) {
+    open("frmmodif_11");
+    const auto updating = site.openExclusive(site::declarante);
+    clerk.keys("{Alt+M}");
+    EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr("declarante"));
+    EXPECT_EQ(clerk.screen(), "");
+    EXPECT_TRUE(isFree(3));
+}
+
 TEST_F(BirthScreens, AnEmptyRegisterSaysSo) {
     const struct {
         const char* screen;

@@ -3,8 +3,14 @@
 #include <QStackedLayout>
 
 namespace quorvane::registers {
+namespace {
 
 using namespace forms;
+
+/// The list takes as much room as a certificate, so that the window does not jump when a record is opened.
+constexpr QSize certificateRoom(1320, 608);
+
+} // namespace
 
 BrowserScreen::BrowserScreen(Desk& desk, site::Site& site, const Browsing& browsing, Use use)
     : PanelScreen(desk, site, browsing.carrier, use), grid_(add<RecordGrid>("Grid1", {site, browsing.listing})),
@@ -12,12 +18,11 @@ BrowserScreen::BrowserScreen(Desk& desk, site::Site& site, const Browsing& brows
       number_(add<Display>("TxtNumReg", {.width = 9})) {}
 
 void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
-    // Stacked, the two give the window one size whichever it shows. They take their places while still empty: Qt
-    // styles every box again each time that something round it is moved.
     auto& both = add<Panel>({}, {.framed = false});
     parts_ = new QStackedLayout(&both);
     parts_->addWidget(&listPart_);
     parts_->addWidget(&recordPart_);
+    both.setMinimumSize(certificateRoom);
     setContent(both);
 
     auto& search = add<SearchPanel>("Cont1", {grid_, which_, browsing.search, extras.besideSearch});
@@ -30,7 +35,7 @@ void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
         row({grid_.navigation(), stretch(), open, exit}),
     })));
     recordPart_.with(grow(column({
-        grow(panel_->pages()),
+        grow(sheet_),
         row({grow(validation()), gap(18), recordKey(), extras.besideNumber, gap(18), extras.beforeCancel, cancel_}),
     })));
 }
@@ -43,6 +48,7 @@ Item BrowserScreen::recordKey() {
 }
 
 void BrowserScreen::showRecord(const table::RowView& row) {
+    needPanel();
     panel_->load(row);
     number_.setText(text::of(row, which_.codregistr));
     if (batch_)

@@ -1,6 +1,5 @@
 #include "registers/screens/entry_screen.h"
 
-#include "forms/panels.h"
 #include "registers/form_number.h"
 
 namespace quorvane::registers {
@@ -25,9 +24,10 @@ EntryScreen::EntryScreen(Desk& desk, site::Site& site, const Carrier& carrier)
       save_(add<Button>("CMDGRABAR", {"&Grabar", "Graba Registro", [this] { requestSave(); }})),
       exit_(add<Button>("Command2", {"&Salir", "Regresar al Menu Principal", [this] { close(); }})) {
     setContent(column({
-        grow(panel_->pages()),
+        grow(sheet_),
         row({grow(validation()), gap(18), keyDisplay(), gap(18), new_, save_, cancel_, exit_}),
     }));
+    needPanel();
     onKey([this](const Key& key) { return stepBack(key); });
     showMode(false);
 }

@@ -2,6 +2,8 @@
 
 #include "forms/desk.h"
 
+#include <QScopeGuard>
+
 namespace quorvane::registers {
 namespace {
 
@@ -18,14 +20,24 @@ Button::Options cancelButton(Use use) {
 PanelScreen::PanelScreen(Desk& desk, site::Site& site, const Carrier& carrier, Use use)
     : Screen(desk, {.name = carrier.name, .title = carrier.title, .closeBox = use != Use::Entry}), site_(site),
       which_(carrier.which), cancel_(add<Button>(use == Use::Entry ? "cmdcancelar" : "cmdRegresa", cancelButton(use))),
-      panel_(carrier.panel({.screen = *this,
-                            .site = site,
-                            .use = use,
-                            .save = [this] { saveOnLeaving(); },
-                            .goToCancel = [this] { cursor().moveTo(cancel_); }})) {
+      sheet_(add<Panel>({}, {.framed = false})), makePanel_(carrier.panel), use_(use) {
     cancel_.onPressed([this] { cancel(); });
     // A box that fails its check must not hold back the click that gives the record up.
     onPointerOver(cancel_, [this] { cursor().LFLAGVALIDACION1 = true; });
+}
+
+void PanelScreen::needPanel() {
+    if (panel_)
+        return;
+    // A panel that fails half made leaves its handlers behind, and the screen cannot go on with them.
+    auto giveUp = qScopeGuard([this] { close(); });
+    panel_ = makePanel_({.screen = *this,
+                         .site = site_,
+                         .use = use_,
+                         .save = [this] { saveOnLeaving(); },
+                         .goToCancel = [this] { cursor().moveTo(cancel_); }});
+    giveUp.dismiss();
+    fill(sheet_, panel_->pages());
     setEditing(false);
 }
 

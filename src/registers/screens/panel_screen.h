@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/button.h"
+#include "forms/panels.h"
 #include "forms/screen.h"
 #include "registers/screens/record_panel.h"
 #include "site/site.h"
@@ -20,6 +21,10 @@ class PanelScreen : public forms::Screen {
 protected:
     PanelScreen(forms::Desk& desk, site::Site& site, const Carrier& carrier, Use use);
 
+    /// Makes the panel in `sheet_`, unless it is there. It is most of the cost of opening a screen, so a list leaves
+    /// it until a record is asked for.
+    void needPanel();
+
     /// Confirms, checks and writes the record being edited.
     virtual void save() {}
 
@@ -35,11 +40,14 @@ protected:
     site::Site& site_;
     const site::Register& which_;
     forms::Button& cancel_;
+    forms::Panel& sheet_;
     std::unique_ptr<RecordPanel> panel_;
 
 private:
     void saveOnLeaving();
 
+    PanelMaker makePanel_;
+    Use use_;
     bool editing_ = false;
     bool gestureSaved_ = false;
 };
