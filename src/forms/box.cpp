@@ -4,6 +4,7 @@
 #include "text/text.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -66,6 +67,7 @@ Box::Box(Screen& owner, const Options& options) : Control(owner, *this, options.
     if (options.password)
         setEchoMode(QLineEdit::Password);
     if (options.backspaceGuard) {
+        onLeft([this] { deselect(); });
         owner.onKey([this](const Key& key) {
             lflagback = lflagback && key.is(Qt::Key_Backspace);
             return false;
@@ -93,6 +95,12 @@ void Box::arrive() {
         home(false); // A full box takes keys only over what it holds.
     else
         end(false);
+}
+
+/// A message or a search window only borrows the focus: afterwards the box must still be ready to be typed over.
+void Box::focusOutEvent(QFocusEvent* event) {
+    QFocusEvent borrowed(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&borrowed);
 }
 
 void Box::mousePressEvent(QMouseEvent* event) {

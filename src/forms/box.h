@@ -51,6 +51,7 @@ public:
 protected:
     void receive(const Key& key) override;
     void arrive() override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     [[nodiscard]] bool holdsCursor() const override { return lflagback; }
