@@ -12,13 +12,6 @@ function(quorvane_folder name)
 
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    if(NOT sources MATCHES "\\.cpp")
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} INTERFACE ${arg_ON} ${arg_USES})
-        set_target_properties(${name} PROPERTIES QUORVANE_REACH "${reach}")
-        return()
-    endif()
 
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
     add_custom_command(

@@ -24,8 +24,6 @@ public:
         add(name, [&site, arguments...](Desk& desk) { return std::make_unique<Kind>(desk, site, arguments...); });
     }
 
-    [[nodiscard]] bool has(const QString& name) const { return makers_.contains(name); }
-
     /// Opens the screen, or brings it to the top if it is open. One whose constructor throws does not open.
     void open(Desk& desk, const QString& name) const;
 
