@@ -3,8 +3,6 @@
 #include "table/storage/key_changes.h"
 #include "table/storage/rows.h"
 
-#include <ranges>
-
 namespace quorvane::table {
 
 /// Gathers appends and rewrites under the writer's lock, and makes them one change. Row locks are not its concern.
@@ -27,7 +25,12 @@ public:
     RecordNumber count() const { return after_.count; }
 
 private:
-    using Rewrites = std::ranges::subrange<std::map<std::uint64_t, std::string>::const_iterator>;
+    /// Some consecutive ones of rewrites_.
+    struct Rewrites {
+        std::map<std::uint64_t, std::string>::const_iterator first, last;
+        auto begin() const { return first; }
+        auto end() const { return last; }
+    };
 
     std::string storedBytes(RecordNumber record);
     RowView current(RecordNumber record, std::string bytes);
