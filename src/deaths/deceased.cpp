@@ -58,6 +58,12 @@ Verdict checkAgeInUnit(catalogs::Age age) {
     return Verdict::pass();
 }
 
+Verdict checkStatusForAge(const QString& maritalStatus, const Deceased& deceased) {
+    if (maritalStatus == "9" || deceased.couldMarry())
+        return Verdict::pass();
+    return Verdict::refuse(" Codigo de Estado Conyugal no corresponde", " con la edad (Debe ser Mayor que 12años)");
+}
+
 void dropImpossibleMaternity(table::Row& row, const table::RowView& before) {
     const bool untouched = row.text(defunciones.da31sexo) == before.text(defunciones.da31sexo) &&
                            row.text(defunciones.mm81duran) == before.text(defunciones.mm81duran) &&

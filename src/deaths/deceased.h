@@ -36,6 +36,9 @@ struct Deceased {
 /// The number against its unit: twelve months are written as one year.
 [[nodiscard]] text::Verdict checkAgeInUnit(catalogs::Age age);
 
+/// A child can have no marital status but "9", not stated.
+[[nodiscard]] text::Verdict checkStatusForAge(const QString& maritalStatus, const Deceased& deceased);
+
 /// Empties block 8 of a record whose sex rules it out, or the tabulations would count a maternal death. A record in
 /// which neither the sex nor that block has changed since `before` is left as it is.
 void dropImpossibleMaternity(table::Row& row, const table::RowView& before);

@@ -147,9 +147,7 @@ void DeceasedBlock::followAge() {
 
 Verdict DeceasedBlock::checkMaritalStatus() {
     const Verdict verdict = maritalStatus_.check();
-    if (!verdict.passes || maritalStatus_.code() == "9" || deceased().couldMarry())
-        return verdict;
-    return Verdict::refuse(" Codigo de Estado Conyugal no corresponde", " con la edad (Debe ser Mayor que 12años)");
+    return verdict.passes ? checkStatusForAge(maritalStatus_.code(), deceased()) : verdict;
 }
 
 Verdict DeceasedBlock::checkWorked() {

@@ -1,5 +1,7 @@
 #include "deaths/screens/occurrence_block.h"
 
+#include "deaths/occurrence.h"
+
 namespace quorvane::deaths {
 
 using namespace forms;
@@ -60,12 +62,8 @@ Item OccurrenceBlock::item() const {
 }
 
 void OccurrenceBlock::connectTime() {
-    hour_.setCheck([this] {
-        return hour_.number() <= 23 ? Verdict::pass() : Verdict::refuse(" Hora Invalida.", " De 00Hr a 23Hr");
-    });
-    minute_.setCheck([this] {
-        return minute_.number() <= 59 ? Verdict::pass() : Verdict::refuse(" Minuto Invalido.", " De 01min a 59min");
-    });
+    hour_.setCheck([this] { return checkHour(hour_.number()); });
+    minute_.setCheck([this] { return checkMinute(minute_.number()); });
 
     // An hour that was typed in takes two places, "8 :05"; one that never was takes none, ":30".
     hour_.onChanged([this] { lf56hora_ = hour_.padded() + ':' + minute_.trimmed(); });
@@ -82,8 +80,7 @@ void OccurrenceBlock::connectTime() {
 Verdict OccurrenceBlock::checkSite() {
     const Verdict verdict = site_.check();
     if (verdict.passes) {
-        const QStringList withoutInstitution{"2", "3", "4", "5", "9"};
-        institution_.box().setEnabled(!withoutInstitution.contains(site_.code()));
+        institution_.box().setEnabled(hasInstitution(site_.code()));
         if (!institution_.box().isEnabled())
             institution_.box().type("");
     }
