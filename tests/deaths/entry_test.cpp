@@ -1,4 +1,5 @@
 #include "deaths/death_screens.h"
+#include "tests/table/support/faulty_files.h"
 
 namespace quorvane::deaths {
 namespace {
@@ -57,6 +58,22 @@ TEST_F(DeathEntry, AHeldCounterLeavesAllThatWasTypedForAnotherTry) {
     EXPECT_EQ(stored(1, {defunciones.id21nombre, defunciones.cd63caubas}), "JOSÉ|I219");
 }
 
+TEST_F(DeathEntry, AClickFromTheLastBoxAsksOnceAndPressesNothingElse) {
+    keyIn(keyed::man);
+    clerk.click("CMDGRABAR");
+    EXPECT_EQ(clerk.message(), "Seguro de Grabar");
+    clerk.keys("{Alt+N}");
+    EXPECT_EQ(clerk.message(), "");
+
+    // Once the record is saved, "Salir" stands where "Cancelar" was.
+    goTo("txtdistrito");
+    clerk.click("cmdcancelar");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.dismiss(), "Registro 00000001 Grabado");
+    EXPECT_EQ(clerk.screen(), "frmdefingreso_25");
+    EXPECT_EQ(clerk.cursor(), "cmdNuevo");
+}
+
 TEST_F(DeathEntry, TheSaveClosesTheGapsOfTheChain) {
     keyIn(keyed::man, keyed::lineA +
                           "\n\n\n"
@@ -92,6 +109,42 @@ TEST_F(DeathEntry, TheTimeIsStoredAsItWasTyped) {
                    "{Alt+G}\n\n");
         EXPECT_EQ(stored(record++, {defunciones.lf56hora}), time);
     }
+}
+
+/// A base of its own, so that the disk outlives the screens that have its files open.
+struct Disk {
+    table::FaultyFiles files;
+};
+
+class DeathEntryOnAFullDisk : protected Disk, public DeathEntry {
+protected:
+    DeathEntryOnAFullDisk() {
+        site::Site workstation(site.directory(), site.directory(), files);
+        workstation.logIn(site.user());
+        static_cast<site::Site&>(site) = workstation;
+    }
+};
+
+// A death called lost although it was stored would be saved again, and counted twice.
+TEST_F(DeathEntryOnAFullDisk, TheClerkIsToldTheTruthWhicheverWriteFails) {
+    int refusals = 0;
+    table::RecordNumber saved = 0;
+    for (int write = 1; write == 1 || files.struck(); ++write) {
+        SCOPED_TRACE(write);
+        if (write == 1 || !clerk.enabled("txtdistrito"))
+            keyIn(keyed::man);
+        files.plan(table::FaultyFiles::Fault::Failure, write);
+        type("txtdistrito", "lomas\n\n");
+        if (clerk.dismiss().endsWith(" Grabado"))
+            ++saved;
+        else
+            ++refusals;
+        ASSERT_EQ(table::Table::open(site.directory(), defunciones).size(), saved);
+    }
+    files.plan(table::FaultyFiles::Fault::Failure, 0);
+    EXPECT_GT(refusals, 0);
+    EXPECT_EQ(stored(1, {defunciones.id21nombre, defunciones.dp77distri}), "JOSÉ|LOMAS");
+    EXPECT_EQ(site.column(defunciones, defunciones.codregistr).removeDuplicates(), 0);
 }
 
 } // namespace
