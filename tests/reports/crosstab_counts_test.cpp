@@ -10,8 +10,6 @@
 
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 namespace quorvane::reports {
 namespace {
 
@@ -35,7 +33,7 @@ protected:
     }
 
     Classes between(const char* table, const char* lower, const char* upper,
-                    std::function<int(const Record&)> value) const {
+                    const std::function<int(const Record&)>& value) const {
         Classes classes;
         for (const Record& row : read(table)) {
             classes.push_back([value, from = row[lower].toInt(), to = row[upper].toInt()](const Record& record) {
@@ -103,7 +101,9 @@ protected:
 
     std::vector<qint64> cells(const Condition& row, const Classes& columns) const {
         std::vector<qint64> counts(columns.size());
-        for (const Record& record : records | std::views::filter(row)) {
+        for (const Record& record : records) {
+            if (!row(record))
+                continue;
             for (std::size_t column = 0; column < columns.size(); ++column)
                 counts[column] += columns[column](record);
         }
@@ -141,7 +141,7 @@ protected:
                           const Classes& sexes) {
         const std::vector<Record> all = records;
         for (const auto& [selector, names] : fields) {
-            const auto placeOf = [&](const Record& record) {
+            const auto placeOf = [&names = names](const Record& record) {
                 return QStringList{record[names[0]], record[names[1]], record[names[2]]};
             };
             for (const int depth : {1, 3}) {
@@ -202,8 +202,10 @@ TEST_F(CrosstabCounts, OfDeathsByCause) {
     std::map<int, Classes> classes = deathClasses();
     classes[14] = mapped(chapters(), chapterOf);
     for (const Chapter& chapter : chapters()) {
-        const auto ofChapter = [&](const Group& group) { return chapter.codes.holds(group.codes.first); };
-        std::ranges::copy(mapped(groups() | std::views::filter(ofChapter), groupOf), std::back_inserter(classes[15]));
+        for (const Group& group : groups()) {
+            if (chapter.codes.holds(group.codes.first))
+                classes[15].push_back(mapped(std::span(&group, 1), groupOf).front());
+        }
         if (site.open(site::cie10::grupo).find(site::cie10::grupo.byCode, std::string(chapter.key) + "999")) {
             classes[15].push_back([&chapter](const Record& death) {
                 const std::string cause = death["cd63caubas"].toStdString();
