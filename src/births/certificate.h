@@ -54,7 +54,7 @@ constexpr Field operator+(Field first, int boxes) {
 /// What those boxes hold, trimmed. A row could not carry it: it has no empty number and no impossible date.
 using Certificate = std::map<Field, QString>;
 
-/// The code for an age, a schooling, a district or a country that the form does not give.
+/// The code for an age or a schooling that the form does not give.
 inline constexpr int unspecified = 99;
 
 } // namespace quorvane::births

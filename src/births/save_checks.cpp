@@ -3,14 +3,14 @@
 #include "births/consistency.h"
 #include "births/field_checks.h"
 #include "catalogs/answers.h"
-#include "catalogs/places.h"
 #include "registers/form_number.h"
+#include "registers/place_checks.h"
 #include "registers/typed_date.h"
 
 namespace quorvane::births {
 namespace {
 
-constexpr int firstYear = 1998;
+using registers::firstYear;
 
 /// A message as the entry screen words it and, where that differs, as the modification screen does.
 struct Wording {
@@ -74,22 +74,16 @@ private:
 };
 
 void Examination::place(Field first, const PlaceWording& wording) {
-    const QString& department = typed(first);
-    const QString& province = typed(first + 1);
-    const QString& district = typed(first + 2);
-    const bool anyDistrict = number(first + 2) == unspecified;
-    if (first == Field::OriginDepartment && department == "00") {
-        valid(first + 1, wording.noProvince, places_.continent(province).has_value(),
-              {"Codigo de Continente no Existe"});
-        valid(first + 2, wording.noDistrict, anyDistrict || places_.country(province, district),
-              {"Codigo de Pais no Corresponde"});
-        return;
-    }
-    valid(first, wording.noDepartment, places_.department(department).has_value(), {wording.badDepartment});
-    valid(first + 1, wording.noProvince, places_.province(department, province).has_value(),
-          {"Codigo de Provincia no Corresponde"});
-    valid(first + 2, wording.noDistrict, anyDistrict || places_.district(department, province, district),
-          {wording.badDistrict});
+    using registers::Level;
+    const registers::PlaceRules rules{.takesAbroad = first == Field::OriginDepartment};
+    const registers::TypedPlace codes{typed(first), typed(first + 1), typed(first + 2)};
+    const auto known = [&](Level level) { return rules.check(level, codes, places_).passes; };
+    const bool abroad = rules.isAbroad(codes);
+    valid(first, wording.noDepartment, known(Level::Department), {wording.badDepartment});
+    valid(first + 1, wording.noProvince, known(Level::Province),
+          {abroad ? "Codigo de Continente no Existe" : "Codigo de Provincia no Corresponde"});
+    valid(first + 2, wording.noDistrict, known(Level::District),
+          {abroad ? "Codigo de Pais no Corresponde" : wording.badDistrict});
 }
 
 void Examination::newborn() {

@@ -7,8 +7,6 @@ namespace {
 
 using text::Verdict;
 
-constexpr int firstYear = 1998;
-
 bool within(const QString& typed, int lowest, int highest) {
     return typed.toInt() >= lowest && typed.toInt() <= highest;
 }

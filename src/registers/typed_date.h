@@ -6,6 +6,9 @@
 
 namespace quorvane::registers {
 
+/// The registers hold nothing older.
+inline constexpr int firstYear = 1998;
+
 /// What the boxes of a date say when they refuse it. The certificates word the same faults differently.
 struct DateWording {
     /// For an empty box. Without such a text, an empty box is refused as out of range.
