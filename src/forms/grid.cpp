@@ -199,9 +199,22 @@ void Grid::resizeEvent(QResizeEvent* event) {
     const auto& headings = model_->headings;
     if (headings.empty())
         return;
-    const int widest = static_cast<int>(std::ranges::max_element(headings, {}, &Heading::width) - headings.begin());
-    const int others = horizontalHeader()->length() - columnWidth(widest);
-    setColumnWidth(widest, std::max(viewport()->width() - others, widthOf(headings[widest])));
+    // Columns that are equally wide, as two surnames are, stay so.
+    const int widest = std::ranges::max(headings, {}, &Heading::width).width;
+    auto sharers = static_cast<int>(std::ranges::count(headings, widest, &Heading::width));
+    int spare = viewport()->width();
+    for (int column = 0; const Heading& heading : headings) {
+        spare -= heading.width == widest ? widthOf(heading) : columnWidth(column);
+        ++column;
+    }
+    for (int column = 0; const Heading& heading : headings) {
+        if (heading.width == widest) {
+            const int share = std::max(spare, 0) / sharers--;
+            setColumnWidth(column, widthOf(heading) + share);
+            spare -= share;
+        }
+        ++column;
+    }
 }
 
 int Grid::widthOf(const Heading& heading) const {

@@ -15,7 +15,7 @@ class Grid : public QTableView, public Control {
 public:
     struct Heading {
         QString text;
-        int width = 10; ///< In characters. Spare room goes to the widest column.
+        int width = 10; ///< In characters. Spare room goes to the widest columns.
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 

@@ -25,10 +25,10 @@ AnnulmentScreen::AnnulmentScreen(Desk& desk, site::Site& site, const Annulling& 
     setContent(column({
         heading(annulling.listing.heading, "lbltitulo"),
         grow(grid_),
-        row({grid_.navigation(), stretch(),
-             add<Button>("cmdbuscar", {"&Buscar", "Buscar por Numero de Registro", [this] { search(); }}),
-             add<Button>("cmdEliminar", {"&Eliminar", "Eliminar Registro", [this] { annul(); }}),
-             add<Button>("Command3", {"&Salir", "Regresar al Menu principal", [this] { close(); }})}),
+        buttonBar(*this, {grid_.navigation(), stretch(),
+                          add<Button>("cmdbuscar", {"&Buscar", "Buscar por Numero de Registro", [this] { search(); }}),
+                          add<Button>("cmdEliminar", {"&Eliminar", "Eliminar Registro", [this] { annul(); }}),
+                          add<Button>("Command3", {"&Salir", "Regresar al Menu principal", [this] { close(); }})}),
     }));
 }
 

@@ -32,7 +32,7 @@ void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
         heading(browsing.listing.heading, "lbltitulo"),
         grow(grid_),
         search,
-        row({grid_.navigation(), stretch(), open, exit}),
+        buttonBar(*this, {grid_.navigation(), stretch(), open, exit}),
     })));
     recordPart_.with(grow(column({
         grow(sheet_),

@@ -1,6 +1,7 @@
 #include "registers/screens/record_grid.h"
 
 #include "catalogs/answers.h"
+#include "forms/panels.h"
 #include "forms/screen.h"
 
 #include <algorithm>
@@ -89,6 +90,10 @@ int RecordGrid::positionOf(SearchBy searched) const {
     const auto& columns = listing_.columns;
     const auto found = std::ranges::find(columns, columnSearched(listing_.which, searched), &ListColumn::column);
     return static_cast<int>(found - columns.begin());
+}
+
+Item buttonBar(Screen& screen, const std::vector<Item>& items) {
+    return screen.add<Panel>("ContBOTONES", {.framed = false}).with(row(items));
 }
 
 std::function<QString(const table::RowView&)> stateDescriber(const site::Site& site, const site::Register& which) {

@@ -58,6 +58,9 @@ private:
     bool LFLAGORDEN = true; ///< Descending. Each click turns it, whichever heading is clicked.
 };
 
+/// `ContBOTONES`: the row of buttons under a list.
+[[nodiscard]] forms::Item buttonBar(forms::Screen& screen, const std::vector<forms::Item>& items);
+
 /// The description of a record's state; empty for one that the catalog lacks.
 [[nodiscard]] std::function<QString(const table::RowView&)> stateDescriber(const site::Site& site,
                                                                            const site::Register& which);
