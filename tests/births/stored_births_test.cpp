@@ -85,6 +85,17 @@ TEST_F(StoredBirths, ARecordIsChangedAsItIsUnderTheLockNotAsItWasListed) {
     EXPECT_EQ(stored(nacidviv.estado, 3), "M");
 }
 
+TEST_F(StoredBirths, ARecordAnnulledSinceItWasListedIsTheOneSavedAndStaysAnnulled) {
+    const table::Row neighbour = site.open(nacidviv).read(1);
+    open("frmmodif_11");
+    site.change(nacidviv, 3, {{nacidviv.estado, "A"}, {nacidviv.a1sexo, "1"}});
+    clerk.keys("{Alt+M}2{Alt+G}{Alt+S}");
+    EXPECT_EQ(clerk.dismiss(), "Registro 00000003 Actualizado");
+    EXPECT_EQ(stored(nacidviv.a1sexo, 3) + stored(nacidviv.estado, 3), "2A");
+    EXPECT_EQ(listed(), "[1] 2");
+    EXPECT_EQ(site.open(nacidviv).read(1).bytes(), neighbour.bytes());
+}
+
 TEST_F(StoredBirths, ACorrectionChecksEveryMoveAndIsGivenUpWithoutATrace) {
     const table::Row before = site.open(nacidviv).read(3);
     open("frmmodif_11");

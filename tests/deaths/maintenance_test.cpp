@@ -184,6 +184,14 @@ TEST_F(DeathMaintenance, TheQueryFindsTheBeginningOfASurnameUntilARecordCouldBeC
     EXPECT_TRUE(search("frmconsuldef_02"));
     EXPECT_FALSE(search("frmmodifdef_05"));
     EXPECT_FALSE(search("frmconsuldef_02"));
+
+    // The next run starts afresh, and there it is the quality control that could change one.
+    registry = {};
+    registerScreens(registry, site);
+    EXPECT_TRUE(search("frmconsuldef_02"));
+    open("frmcontrolcal5");
+    clerk.keys("{Alt+S}");
+    EXPECT_FALSE(search("frmconsuldef_02"));
 }
 
 } // namespace
