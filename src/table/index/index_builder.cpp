@@ -4,11 +4,16 @@
 #include "table/index/key_text.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace quorvane::table {
 namespace {
 
+using Order = std::vector<std::uint32_t>;
+
+/// How many tags are sorted at once. More would be quicker, but each takes 36 bytes for every row meanwhile.
+constexpr std::size_t sortsAtOnce = 3;
 /// Their names fill the one page that the directory is given.
 constexpr std::size_t mostTags = 32;
 constexpr PageOffset directoryRoot = TagHeader::size;
@@ -30,8 +35,8 @@ public:
     TreeWriter(File& cdx, PageOffset start) : cdx_(cdx), next_(start) {}
 
     /// Gives the root.
-    PageOffset write(std::string_view keys, KeyShape shape) {
-        Node level = writeLeaves(keys, shape);
+    PageOffset write(std::string_view keys, const Order& order, KeyShape shape) {
+        Node level = writeLeaves(keys, order, shape);
         while (level.size() > 1)
             level = writeParents(level);
         return next_ - pageSize;
@@ -46,8 +51,7 @@ public:
 
 private:
     /// Each gives the items of the level above.
-    Node writeLeaves(std::string_view keys, KeyShape shape) {
-        const std::vector<std::uint32_t> order = sortedOrder(keys, shape.size);
+    Node writeLeaves(std::string_view keys, const Order& order, KeyShape shape) {
         const auto key = [&](std::size_t i) { return keys.data() + order[i] * shape.size; };
         Node above{.shape = shape, .leaf = false};
         std::size_t done = 0;
@@ -138,9 +142,13 @@ std::string IndexBuilder::head() const {
 
 void IndexBuilder::write(File& cdx, const Stamp& stamp) {
     TreeWriter writer(cdx, headerOffset(tags_.size()));
-    for (Planned& each : tags_) {
-        const std::string keys = std::move(each.keys); // let go of each tag's keys as soon as its tree is written
-        each.root = writer.write(keys, shapeOf(each.tag.key()));
+    std::vector<std::future<Order>> orders;
+    for (std::size_t i = 0; i < tags_.size(); ++i) {
+        for (std::size_t next = orders.size(); next < std::min(i + sortsAtOnce, tags_.size()); ++next)
+            orders.push_back(std::async(sortedOrder, std::string_view(tags_[next].keys), tags_[next].keySize));
+        const Order order = orders[i].get();
+        const std::string keys = std::move(tags_[i].keys); // let go of each tag's keys as soon as its tree is written
+        tags_[i].root = writer.write(keys, order, shapeOf(tags_[i].tag.key()));
     }
     const PageOffset size = writer.flush();
     cdx.resize(size);
