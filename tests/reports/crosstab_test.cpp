@@ -39,6 +39,7 @@ class CrosstabRun : public testing::Test {
 protected:
     void setAges(const std::vector<std::array<int, 3>>& classes) {
         std::vector<tests::Cells> rows;
+        rows.reserve(classes.size());
         for (const auto& [order, lower, upper] : classes)
             rows.push_back(
                 {{rangoedades.norden, order}, {rangoedades.lowerBound, lower}, {rangoedades.upperBound, upper}});
