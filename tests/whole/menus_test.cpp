@@ -63,6 +63,9 @@ TEST_P(Menus, EveryEntryOpensItsScreenAndEachFitsASmallDisplay) {
         clerk.dismiss();
         ASSERT_EQ(clerk.screen(), screen) << keys.toStdString();
         EXPECT_TRUE(clerk.fits()) << screen.toStdString();
+        // To look at every screen, at any QT_SCALE_FACTOR: QUORVANE_SCREENSHOTS=folder build/tests/whole_tests
+        if (const QString folder = qEnvironmentVariable("QUORVANE_SCREENSHOTS"); !folder.isEmpty())
+            clerk.screenshot(QString("%1/%2-%3.png").arg(folder).arg(profile).arg(screen));
         clerk.start([&] { clerk.desk.top()->close(); });
     }
 }
