@@ -28,6 +28,11 @@ TEST_F(DeathEntry, OneGestureAsksOnceAndSavesOnce) {
     EXPECT_EQ(texts({"txtapepat", "TxtNumReg"}), "QUISPE|00000001");
     EXPECT_FALSE(clerk.enabled("txtapepat"));
 
+    // Out of editing, the access key of the hidden button saves nothing.
+    clerk.keys("{Alt+G}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(recordCount(), 1u);
+
     clerk.keys("\n");
     EXPECT_EQ(texts({"txtapepat", "txtdessexo", "txthora", "tla", "TxtNumReg"}), "||||");
     EXPECT_TRUE(clerk.enabled("txtcoddurante"));
@@ -45,16 +50,24 @@ TEST_F(DeathEntry, ADateOfDeathThatDoesNotExistIsNotSaved) {
     EXPECT_EQ(recordCount(), 0u);
 }
 
-TEST_F(DeathEntry, AHeldCounterLeavesAllThatWasTypedForAnotherTry) {
+TEST_F(DeathEntry, AHeldOrSpentCounterLeavesAllThatWasTypedForAnotherTry) {
     keyIn(keyed::man);
     {
         const auto elsewhere = site.lockOnlyRow(site::correladef);
         clerk.keys("\n\n");
-        EXPECT_TRUE(clerk.dismiss().startsWith("El registro no se grabó."));
+        EXPECT_TRUE(clerk.dismiss().endsWith("Vuelva a grabar en un momento."));
         EXPECT_EQ(recordCount(), 0u);
     }
+    site.change(site::correladef, 1, {{site::correladef.corregdef, 100'000'000}});
     clerk.keys("{Alt+G}\n");
-    EXPECT_EQ(clerk.dismiss(), "Registro 00000001 Grabado");
+    EXPECT_TRUE(clerk.dismiss().endsWith("Se agotó la numeración de este punto de digitación."));
+    EXPECT_EQ(recordCount(), 0u);
+    EXPECT_EQ(site.cell(site::correladef, 1, site::correladef.corregdef), "100000000");
+    EXPECT_TRUE(clerk.enabled("txtapepat"));
+
+    site.change(site::correladef, 1, {{site::correladef.corregdef, 7}});
+    clerk.keys("{Alt+G}\n");
+    EXPECT_EQ(clerk.dismiss(), "Registro 00000007 Grabado");
     EXPECT_EQ(stored(1, {defunciones.id21nombre, defunciones.cd63caubas}), "JOSÉ|I219");
 }
 

@@ -1,6 +1,8 @@
 import unittest
 from datetime import date
 
+import dbfread
+
 from workstation import SystemTest, wait_until
 
 # A certificate is keyed block by block. Each run of keys ends in the first box of the next block.
@@ -70,6 +72,24 @@ INJURY = dict(
     causes="\n\n" "trauma\nS069\n" "1d\n" "{F4}w19\n" + "\n" * 15 + "\n" "5" "1",
 ), dict(cd63cieade="trauma", cd63ciea="S069", cd63ina="1 Día", cd63caubas="W19", cd64codvio="5", cd65codaut="1")
 
+# The columns in the order that every site shares, each with its type and width; a free text ("C") may be as wide as
+# the site likes.
+LAYOUT = """
+    coddisa:C2 codred:C2 codmicred:C2 ptodigi:C2 estado:C1 numserie:C9
+    rg11dpto:C2 rg12prov:C2 rg13dist:C2 rg14codloc:C10 rg14desloc:C rg15libro:C rg16acta:C12 rg17fecha:D
+    id21nombre:C id22apepat:C id23apemat:C id24apecas:C id25tipdoc:C1 id25numdoc:C20
+    lf51dpto:C2 lf52prov:C2 lf53dist:C2 lf54codloc:C10 lf54desloc:C lf55direcc:C lf56fecha:D lf56hora:C5
+    lf57codsit:C1 lf57inst:C1 lf57nomest:C lf57codest:C10
+    da31sexo:C1 da32edad:N3 da32tiem:C1 da33conyu:C1 da34codniv:C2 da35codocu:C6 da35sino:C1
+    rh42dpto:C2 rh43prov:C2 rh44dist:C2 rh45codloc:C10 rh45desloc:C rh47calle:C rh47lote:C rh47urb:C
+    cd61cocer:C1 cd62codec:C1 cd63ciea:C4 cd63cieb:C4 cd63ciec:C4 cd63cied:C4 cd63ina:C cd63inb:C cd63inc:C cd63ind:C
+    cd63ciee:C4 cd63cief:C4 cd63ine:C cd63inf:C cd63cieade:C cd63ciebde:C cd63ciecde:C cd63ciedde:C cd63cieede:C
+    cd63ciefde:C cd63caubas:C4 cd64codvio:C1 cd65codaut:C1
+    dp71med:C1 dp72nombre:C dp73dni:C8 dp74cmp:C6 dp75direcc:C dp76profes:C dp77distri:C
+    mm81duran:C1 mm82cpren:C1 mm83edges:N2 fecregistr:D fecmodreg:D usuario:C codregistr:C8 numenvio:N4
+    ctrlnobas:N1 ctrltriv:N1 ctrledad:N1 ctrlsexo:N1 ctrlmodif:L
+""".split()
+
 # The last entry of the master profile's deaths menu.
 QUALITY_CONTROL = "{Alt+I}{Down}{Right}{Up}\n"
 
@@ -104,6 +124,17 @@ class Deaths(SystemTest):
         for number, (row, (_, cells)) in enumerate(zip(self.deaths(len(certificates)), certificates, strict=True), 1):
             with self.subTest(number=number):
                 self.assert_stored(row, codregistr=f"{number:08}", **cells)
+
+        # Packages carry whole rows, which the receiving site copies column by column in position.
+        file = next(path for path in self.office.path.iterdir() if path.name.lower() == "defunciones.dbf")
+        fields = {field.name.lower(): field for field in dbfread.DBF(str(file), load=False).fields}
+        self.assertEqual([name + ":" + field.type for name, field in fields.items()],
+                         [column.rstrip("0123456789") for column in LAYOUT])
+        for column in LAYOUT:
+            name, width = column.split(":")
+            if width[1:]:
+                self.assertEqual(fields[name].length, int(width[1:]), name)
+        self.assertTrue(all(fields["cd63in" + line].length >= len("1234 Semanas") for line in "abcdef"))
 
     def test_two_programs_that_save_side_by_side_get_different_numbers(self):
         clerks = {name: self.log_in(self.office, "ANA") for name in ("UNO", "DOS")}
