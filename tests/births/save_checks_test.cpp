@@ -74,6 +74,10 @@ TEST_F(SaveChecksTest, ReportsTheFirstFaultInTheOrderOfTheForm) {
     expectObjections(
         {
             {{{FormNumber, "010000001"}, {Sex, ""}}, FormNumber, "Numero de Ficha ya existe"},
+            {{{FormNumber, "0100"}, {Sex, ""}}, FormNumber, "Numero de Ficha Invalido\nDebe tener 9 digitos"},
+            {{{FormNumber, "090000001"}},
+             FormNumber,
+             "Numero de Ficha Invalido\nDigitos Iniciales (09) No corresponden a una Disa"},
             {{{Sex, ""}, {Weight, ""}}, Sex, "El Campo 'Tipo Sexo' no puede estar vacio"},
             {{{BirthYear, "1997"}}, BirthYear, "Año de nacimiento Invalido"},
             {{{BirthYear, "2025"}}, BirthYear, "Año de nacimiento Invalido"},
