@@ -1,6 +1,8 @@
 import unittest
 from datetime import date
 
+import dbfread
+
 from workstation import SystemTest, wait_until
 
 BIRTHS_MENU = "{Alt+I}{Right}"
@@ -39,6 +41,20 @@ TWIN = dict.fromkeys(SINGLE, "") | dict(
 # The form takes "00" for her birthplace alone: as her residence it is refused, and typed over.
 FOREIGN_KEYS = SINGLE_KEYS.replace("010000123", "010000124").replace("010201" "020101", "00" "010201" "000407")
 FOREIGN = SINGLE | dict(numformat="010000124", a15lnmdep="00", a15lnmprov="04", a15lnmdist="07")
+
+# The columns in the order that every site shares, each with its type and width; a free text ("C") may be as wide as
+# the site likes, so long as it holds what its box takes.
+LAYOUT = """
+    coddisa:C2 codred:C2 codmicred:C2 ptodigi:C2 estado:C1 numformat:C9
+    a1sexo:C1 a2fechanac:D a3coddep:C2 a3codprov:C2 a3coddist:C2 a5codesta:C10 a5otrsito:C a4peso:N4
+    a5codtiest:C2 a6codati:C2 a7codtpar:C2 a8codtcon:C2 a9sdurac:N2
+    a10apllptm:C a10apllmtm:C a10nommadr:C a11eddmdre:N2 a12leeescr:C1 a13codni:C2
+    a14rhmdep:C2 a14rhmprov:C2 a14rhmdist:C2 a15lnmdep:C2 a15lnmprov:C2 a15lnmdist:C2 a16codoma:C2 a17codecm:C2
+    a18nhmav:N2 a18nhmfa:N2 a18totembz:N2 a18nhmayn:N2
+    a19patappa:C a19patapma:C a19patnomb:C a19codest:C10 a19adirecc:C
+    xxcoddep:C2 xxcodprov:C2 xxcoddist:C2 insappat:C insapmat:C insnombr:C incnlibro:C9 insnacta:C12 incfinscri:D
+    inccoddecl:C1 fecregist:D fecmodreg:D usuario:C2 codregistr:C8 numlote:C6 numenvio:N4
+""".split()
 
 
 class Births(SystemTest):
@@ -84,6 +100,17 @@ class Births(SystemTest):
         self.assertEqual(births(), expected)
         [counter] = office.rows("correla")
         self.assertEqual((counter["corrregnum"], counter["numcorrlot"]), (4, 2))
+
+        # Packages carry whole rows, which the receiving site copies column by column in position.
+        file = next(path for path in office.path.iterdir() if path.name.lower() == "nacidviv.dbf")
+        fields = {field.name.lower(): field for field in dbfread.DBF(str(file), load=False).fields}
+        self.assertEqual([name + ":" + field.type for name, field in fields.items()],
+                         [column.rstrip("0123456789") for column in LAYOUT])
+        for column in LAYOUT:
+            name, width = column.split(":")
+            if width[1:]:
+                self.assertEqual(fields[name].length, int(width[1:]), name)
+        self.assertGreaterEqual(fields["insnombr"].length, 40)
 
 
 if __name__ == "__main__":
