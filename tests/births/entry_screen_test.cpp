@@ -189,5 +189,34 @@ TEST_F(BirthEntry, ANameTypedByHandHasNoCode) {
     EXPECT_EQ(clerk.text("txtdeslocalidad").size(), 40);
 }
 
+TEST_F(BirthEntry, NoBoxTakesMoreThanItsColumnHolds) {
+    const struct {
+        const char* box;
+        table::Column column;
+        char typed = 'y';
+    } cases[] = {
+        {"Cont9/Text3", nacidviv.a10apllptm},
+        {"Cont9/Text4", nacidviv.a10apllmtm},
+        {"Cont9/Text5", nacidviv.a10nommadr},
+        {"personaatendioparto/Text1", nacidviv.a19patappa},
+        {"personaatendioparto/Text11", nacidviv.a19patapma},
+        {"personaatendioparto/Text13", nacidviv.a19patnomb},
+        {"lugardeatencion", nacidviv.a19adirecc},
+        {"datosincripcion/Cont1/Text1", nacidviv.insappat},
+        {"datosincripcion/Cont1/Text11", nacidviv.insapmat},
+        {"datosincripcion/Cont1/Text2", nacidviv.insnombr},
+        {"datosincripcion/Cont3/Text3", nacidviv.incnlibro, '7'},
+        {"datosincripcion/Cont3/Text4", nacidviv.insnacta, '7'},
+    };
+    for (const auto& [box, column, typed] : cases) {
+        clerk.hover("cmdcancelar");
+        if (!clerk.shows(box))
+            clerk.keys("{PgDown}");
+        clerk.click(box);
+        clerk.keys(QString(70, typed));
+        EXPECT_EQ(clerk.text(box).size(), column.width()) << box;
+    }
+}
+
 } // namespace
 } // namespace quorvane::births
