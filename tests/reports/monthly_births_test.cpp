@@ -112,5 +112,24 @@ TEST_F(BirthsPerMonth, AreExportedUnderTheNameOfTheirBasisOrPreviewed) {
     EXPECT_EQ(clerk.screen(), "vistaprevia");
 }
 
+TEST_F(BirthsPerMonth, TakeAYearUpToTheCurrentOneAndNoFurther) {
+    site.setToday({2031, 5, 1});
+    add("10/12/2030", "", "010101", "010101");
+    tests::Clerk clerk;
+    clerk.open<MonthlyBirthsScreen>(site);
+    const auto& year = clerk.find<forms::Spinner>("SpnAno");
+    EXPECT_EQ(year.value(), 2031);
+    clerk.keys("\n{Up}");
+    EXPECT_EQ(year.value(), 2031);
+    clerk.keys("{Down}");
+    EXPECT_EQ(year.value(), 2030);
+    clerk.keys("{Shift+Tab}\n\n\n");
+    EXPECT_EQ(clerk.dismiss(), "Se ha Exportado al archivo excel: " +
+                                   text::fromPath(site.crutadata() / "RP_X_Estable_Salud_Ano_2030.XLS"));
+    EXPECT_EQ(linesOf(count(BirthsBy::Facility, 2030)),
+              std::vector<std::string>{"99|**********************|99|**********************|99|"
+                                       "**********************|9999999999|Sin Referencia|| 12:1"});
+}
+
 } // namespace
 } // namespace quorvane::reports
