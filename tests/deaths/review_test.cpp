@@ -1,5 +1,7 @@
+#include "catalogs/icd_catalog.h"
 #include "deaths/death_screens.h"
 #include "forms/grid.h"
+#include "text/spanish.h"
 
 namespace quorvane::deaths {
 namespace {
@@ -143,7 +145,10 @@ TEST_F(Review, ACorrectionChangesOnlyTheCauseAndIsCountedUnderEachOfItsFaults) {
     EXPECT_EQ(clerk.validation(), " Codigo 'S000' No puede ser Causa Basica\n Teclee algo para regresar y modificar");
     EXPECT_FALSE(clerk.enabled("Grid1") || clerk.enabled("opcionfiltro") || clerk.enabled("Command5"));
 
-    clerk.keys("c61\n\n");
+    clerk.keys("c61");
+    const QString title = catalogs::IcdCatalog(site).describe("C61");
+    EXPECT_EQ(clerk.text("txtdes_bas"), text::upper(title));
+    clerk.keys("\n\n");
     EXPECT_EQ(clerk.message(), "Seguro de Grabar");
     clerk.keys("{Alt+N}");
     EXPECT_EQ(cause(record), "S000");
@@ -153,7 +158,7 @@ TEST_F(Review, ACorrectionChangesOnlyTheCauseAndIsCountedUnderEachOfItsFaults) {
     EXPECT_EQ(site.open(defunciones).read(record).bytes(), expected.bytes());
     EXPECT_EQ(clerk.cursor(), "Grid1");
     EXPECT_EQ(grid().cell(grid().currentRow(), 13), "C61");
-    EXPECT_EQ(texts({"TXTESTADO", "TXTTOTFIL", "TXTMOD", "TXTPORMOD"}), "Modificado|2|1|1");
+    EXPECT_EQ(texts({"txtdes_bas", "TXTESTADO", "TXTTOTFIL", "TXTMOD", "TXTPORMOD"}), title + "|Modificado|2|1|1");
     clerk.keys("{Shift+Tab}{Down}");
     EXPECT_EQ(texts({"TXTTOTFIL", "TXTMOD", "TXTPORMOD"}), "1|1|0");
 }

@@ -4,6 +4,7 @@
 #include "deaths/cause_checks.h"
 #include "deaths/review/correction.h"
 #include "registers/screens/record_boxes.h"
+#include "text/spanish.h"
 
 namespace quorvane::deaths {
 namespace {
@@ -64,7 +65,8 @@ void ReviewScreen::layOut() {
 }
 
 void ReviewScreen::connectBasicCause() {
-    basicCause_.onChanged([this] { description_.setText(cie10_.describe(basicCause_.text())); });
+    // What the supervisor types is named in capitals; the stored code is named as the catalog has it (load()).
+    basicCause_.onChanged([this] { description_.setText(text::upper(cie10_.describe(basicCause_.text()))); });
     basicCause_.setCheck([this] { return check(); });
     basicCause_.onLeft([this] {
         basicCause_.setText(text::upper(basicCause_.text()));
@@ -98,8 +100,10 @@ void ReviewScreen::list() {
 
 void ReviewScreen::load() {
     const table::Row row = currentRow();
+    hideValidation();
     record_.load(row);
-    basicCause_.type(text::of(row, defunciones.cd63caubas));
+    basicCause_.setText(text::of(row, defunciones.cd63caubas));
+    description_.setText(cie10_.describe(basicCause_.text()));
 }
 
 /// As it is stored at this moment; a blank one when no row is current.
