@@ -1,8 +1,6 @@
 import unittest
 from datetime import date
 
-import dbfread
-
 from workstation import SystemTest, wait_until
 
 BIRTHS_MENU = "{Alt+I}{Right}"
@@ -102,14 +100,7 @@ class Births(SystemTest):
         self.assertEqual((counter["corrregnum"], counter["numcorrlot"]), (4, 2))
 
         # Packages carry whole rows, which the receiving site copies column by column in position.
-        file = next(path for path in office.path.iterdir() if path.name.lower() == "nacidviv.dbf")
-        fields = {field.name.lower(): field for field in dbfread.DBF(str(file), load=False).fields}
-        self.assertEqual([name + ":" + field.type for name, field in fields.items()],
-                         [column.rstrip("0123456789") for column in LAYOUT])
-        for column in LAYOUT:
-            name, width = column.split(":")
-            if width[1:]:
-                self.assertEqual(fields[name].length, int(width[1:]), name)
+        fields = self.assert_layout(office, "nacidviv", LAYOUT)
         self.assertGreaterEqual(fields["insnombr"].length, 40)
 
 

@@ -1,8 +1,6 @@
 import unittest
 from datetime import date
 
-import dbfread
-
 from workstation import SystemTest, wait_until
 
 # A certificate is keyed block by block. Each run of keys ends in the first box of the next block.
@@ -126,14 +124,7 @@ class Deaths(SystemTest):
                 self.assert_stored(row, codregistr=f"{number:08}", **cells)
 
         # Packages carry whole rows, which the receiving site copies column by column in position.
-        file = next(path for path in self.office.path.iterdir() if path.name.lower() == "defunciones.dbf")
-        fields = {field.name.lower(): field for field in dbfread.DBF(str(file), load=False).fields}
-        self.assertEqual([name + ":" + field.type for name, field in fields.items()],
-                         [column.rstrip("0123456789") for column in LAYOUT])
-        for column in LAYOUT:
-            name, width = column.split(":")
-            if width[1:]:
-                self.assertEqual(fields[name].length, int(width[1:]), name)
+        fields = self.assert_layout(self.office, "defunciones", LAYOUT)
         self.assertTrue(all(fields["cd63in" + line].length >= len("1234 Semanas") for line in "abcdef"))
 
     def test_two_programs_that_save_side_by_side_get_different_numbers(self):

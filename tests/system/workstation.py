@@ -70,8 +70,14 @@ class Installation:
 
     def rows(self, table):
         """The table as an independent reader sees it, with the column names in lower case."""
-        file = next(path for path in self.path.iterdir() if path.name.lower() == table.lower() + ".dbf")
-        return list(dbfread.DBF(str(file), encoding="cp1252", lowernames=True))
+        return list(dbfread.DBF(str(self._file(table)), encoding="cp1252", lowernames=True))
+
+    def fields(self, table):
+        """The columns in their order as an independent reader sees them, by their names in lower case."""
+        return {field.name.lower(): field for field in dbfread.DBF(str(self._file(table)), load=False).fields}
+
+    def _file(self, table):
+        return next(path for path in self.path.iterdir() if path.name.lower() == table.lower() + ".dbf")
 
 
 class Workstation:
@@ -170,6 +176,17 @@ class SystemTest(unittest.TestCase):
         clerk.wait_for("clave")
         stop(clerk.program)
         return office
+
+    def assert_layout(self, office, table, layout):
+        """Each column in its place with its type and, where the layout names one, its width: "numenvio:N4"."""
+        fields = office.fields(table)
+        self.assertEqual([name + ":" + field.type for name, field in fields.items()],
+                         [column.rstrip("0123456789") for column in layout])
+        for column in layout:
+            name, width = column.split(":")
+            if width[1:]:
+                self.assertEqual(fields[name].length, int(width[1:]), name)
+        return fields
 
     def log_in(self, office, user="ADMIN", **options):
         """A workstation of its own, at the main window."""
