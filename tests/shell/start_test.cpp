@@ -36,12 +36,25 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
     const auto garble = [](const char* file) {
         return [file](const fs::path& office) { std::ofstream(table::resolveCase(office / file)) << "nada"; };
     };
+    // Another program has it open for itself alone, as a restore does.
+    std::optional<table::Table> held;
+    const auto hold = [&held](const table::Schema& schema) {
+        return [&held, &schema](const fs::path& office) {
+            held = table::Table::openExclusive(office, schema);
+            ASSERT_TRUE(held);
+        };
+    };
     const std::pair<std::function<void(const fs::path&)>, const char*> cases[] = {
         {[](const fs::path& office) { site::setDataDirectory(office, office / "Otro"); }, "Otro/ no se encuentra"},
         {remove("nacidviv.dbf"), "La Base de Datos no esta disponible"},
         {remove("rutadatos.dbf"), "rutadatos.dbf"},
+        {remove("parametro.dbf"), "parametro.dbf"},
+        {remove("usuario.dbf"), "usuario.dbf"},
         {garble("parametro.dbf"), "parametro.dbf"},
         {garble("usuario.dbf"), "usuario.dbf"},
+        {hold(site::rutaDatos), "rutadatos.dbf"},
+        {hold(parametro), "parametro.dbf"},
+        {hold(usuario), "usuario.dbf"},
     };
     for (const auto& [harm, said] : cases) {
         const TestSite office;
@@ -50,6 +63,7 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
         const QString message = program.dismiss();
         EXPECT_TRUE(message.contains(said, Qt::CaseInsensitive)) << message.toStdString();
         EXPECT_TRUE(program.ended) << said;
+        held.reset();
     }
 }
 
