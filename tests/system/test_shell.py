@@ -6,6 +6,9 @@ from workstation import Installation, SystemTest, wait_until
 class Shell(SystemTest):
     def test_from_a_new_installation_to_a_client_that_works_on_its_data(self):
         server = Installation(self.folder / "Servidor Año")
+        written = set(server.read_independently())
+        self.assertLessEqual({"rutadatos", "parametro", "usuario", "perfil", "nacidviv", "defunciones", "catcie10",
+                              "cie10/catcie10"}, written)
         admin = self.workstation()
         admin.start(server.path)
         admin.wait_for("conf_ini2")
@@ -31,6 +34,7 @@ class Shell(SystemTest):
         self.assertTrue((client.path / "Carta.txt").exists())
         clerk.start(client.path)
         clerk.log_in("josé muñoz", "AÑIL")
+        self.assertEqual(set(server.read_independently()), written)
 
     def test_no_key_is_lost_or_overtaken_through_boxes_checks_and_questions(self):
         office = self.installation()
