@@ -1,6 +1,7 @@
 #include "shell/screens/users_screen.h"
 #include "support/clerk.h"
 #include "support/test_site.h"
+#include "table/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,48 @@ TEST_F(Users, PastTheLastAccountThereIsNoneToEdit) {
     EXPECT_FALSE(clerk.shows("cntingreso"));
     clerk.keys("{Alt+A}{Alt+A}");
     EXPECT_EQ(clerk.text("nombre"), "ADMIN");
+}
+
+/// A base of its own, so that the disk outlives the screen that has its files open.
+struct Disk {
+    table::FaultyFiles files;
+};
+
+class UsersOnAFullDisk : protected Disk, public Users {
+protected:
+    UsersOnAFullDisk() {
+        site::Site workstation(office.directory(), office.directory(), files);
+        workstation.logIn(office.user());
+        static_cast<site::Site&>(office) = workstation;
+    }
+};
+
+// An account that the administrator was told is made must log in, and one that was not must not exist.
+TEST_F(UsersOnAFullDisk, WhicheverWriteFailsTheAdministratorIsToldTheTruth) {
+    open();
+    clerk.keys("{Alt+N}Ana\n123\nclave\nclave");
+    int failures = 0;
+    for (int write = 1;; ++write) {
+        SCOPED_TRACE(write);
+        files.plan(table::FaultyFiles::Fault::Failure, write);
+        clerk.keys("{Alt+G}");
+        const bool struck = files.struck();
+        files.plan(table::FaultyFiles::Fault::Failure, 0);
+        if (clerk.message().isEmpty()) {
+            EXPECT_TRUE(logsIn("ana", "clave"));
+            ASSERT_FALSE(clerk.shows("cntingreso"));
+            break;
+        }
+        ASSERT_TRUE(struck);
+        ++failures;
+        EXPECT_TRUE(clerk.dismiss().startsWith("No hay espacio para escribir"));
+        EXPECT_EQ(clerk.text("txtnombre"), "Ana");
+        EXPECT_FALSE(logsIn("ana", "clave"));
+    }
+    EXPECT_GT(failures, 1);
+    EXPECT_EQ(office.column(usuario, usuario.nombre), QStringList({"ADMIN", "Ana"}));
+    // A code lost to a failed write is never given twice.
+    EXPECT_EQ(office.column(usuario, usuario.codusuario).removeDuplicates(), 0);
 }
 
 } // namespace
