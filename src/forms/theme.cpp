@@ -44,6 +44,9 @@ QPushButton:focus  { background: #fff6d6; border: 2px solid #1f77a8; padding: 3p
 QPushButton:pressed, QPushButton:checked { background: #cfdde7; }
 QPushButton:disabled { background: #edf1f4; border-color: #d5dce2; color: #7b8893; }
 QRadioButton:focus, QCheckBox:focus, QComboBox:focus { background: #fff6d6; }
+/* A list that is never opened reads like a box that cannot be typed into. */
+QComboBox[role="inert"] { background: #edf1f4; border: 1px solid #d5dce2; border-radius: 2px; padding: 1px 2px; }
+QComboBox[role="inert"]::drop-down { border: none; }
 
 QTableView         { border: 1px solid #9fadb9; gridline-color: #e1e6eb; outline: none;
                      selection-background-color: #cfdde7; selection-color: #16222c; }

@@ -2,6 +2,7 @@
 
 #include "births/field_checks.h"
 #include "births/screens/columns.h"
+#include "forms/theme.h"
 
 namespace quorvane::births {
 
@@ -42,6 +43,7 @@ Item DeliveryGroup::makeQuestions() {
     // The paper form asks for the facility here too. It is keyed on page 2 alone.
     auto& facilities = form_.host.screen.add<List>("Combo1");
     facilities.setEnabled(false);
+    setRole(facilities, "inert");
 
     return group(
         "Cont1", "DATOS DEL PARTO",
