@@ -59,6 +59,10 @@ TEST_F(StoredBirths, SavingARecordUntouchedChangesOnlyItsStampsAndState) {
     clerk.keys("{Alt+M}");
     EXPECT_TRUE(clerk.fits());
     EXPECT_FALSE(clerk.enabled("txtnumformat"));
+    clerk.keys("{PgDown}");
+    clerk.click("txtcoddecla");
+    clerk.keys("{Tab}");
+    EXPECT_EQ(clerk.message(), "") << "only a new record is saved by leaving its declarant";
     clerk.keys("{Alt+G}");
     EXPECT_EQ(clerk.dismiss(), "Seguro de Actualizar Datos");
     EXPECT_EQ(stored(nacidviv.estado, 3), "E") << "Enter answers No";
