@@ -17,7 +17,9 @@ ProfilesScreen::ProfilesScreen(Desk& desk, const site::Site& site)
       last_(mover("cmdultimo", Button::Arrow::Last, "Ultimo Registro", &table::Cursor::last)) {
     setContent(column({
         row({picture(installedPicture("new_ico_forum.gif"), {48, 48}), heading("PERFILES DE USUARIOS")}),
-        form({{"Codigo de perfil:", code_}, {"Perfil", name_}, {"Descripcion:", description_}}),
+        form({{"Codigo de perfil:", code_},
+              {"Perfil", name_},
+              {column({gap(4), "Descripcion:", stretch()}), description_}}),
         buttons({first_, previous_, next_, last_}),
     }));
     profile_.first();
