@@ -106,6 +106,8 @@ Notice::Notice(Screen& owner, const Options& options) : owner_(owner) {
     QLabel& icon = iconLabel(options.icon);
     if (const QPixmap own = installedPicture("w95mbx01.ico"); options.icon == Icon::Warning && !own.isNull())
         icon.setPixmap(own);
+    if (options.icon == Icon::None)
+        icon.hide(); // an empty label would still push the lines aside
     fill(*this, row({icon, grow(lines)}), {8, 3, 10, 3});
     setMinimumWidth(300);
     keepRoom(*this);

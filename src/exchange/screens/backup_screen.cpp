@@ -19,8 +19,8 @@ BackupScreen::BackupScreen(Desk& desk, const site::Site& site, const site::Regis
                     .buttonTip = "Selecciona la Ubicacion donde se Generara la copia de respaldo  "}) {
     setContent(column({
         panel({}, form({{"Ruta Destino", grow(destination_.item())}, {"Archivo Generado", archive_}})),
-        buttons(
-            {add<Button>("cmdiniciar", {.caption = "&Inicar Proceso",
+        row({grow(notice_),
+             add<Button>("cmdiniciar", {.caption = "&Inicar Proceso",
                                         .tip = "Inicia proceso para generar copia de respaldo",
                                         .action = [this] { start(); }}),
              add<Button>("cmdsalir",
