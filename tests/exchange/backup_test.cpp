@@ -22,6 +22,9 @@ TEST_F(Backup, RestoredIntoANewInstallationGivesTheSameRows) {
     Office fresh("02000001");
     office.add(site::usuario, {{site::usuario.codusuario, "02"}, {site::usuario.nombre, "INES"}});
     office.add(kutadist, {{kutadist.dstcdpto, "00"}, {kutadist.dsttdscl, "PEÑA NUEVA"}});
+    // Work folders that an office has lost are made again.
+    remove_all(office.crutaback());
+    remove_all(fresh.crutarece());
     for (const auto& [which, name, tables] :
          {std::tuple(&births, "BK240615.zip", 25), {&deaths, "BKDEF240615.zip", 30}}) {
         tests::addInventedRecords(office, *which, 30);

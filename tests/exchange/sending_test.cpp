@@ -109,6 +109,33 @@ TEST_F(Sending, ACancelLeavesEverythingAsItWasAnEarlierArchiveToo) {
     EXPECT_EQ(office.send(deaths).archive, earlier);
 }
 
+TEST_F(Sending, AResendThatIsCancelledOrFailsChangesNoRecordLogOrCounter) {
+    const SentPackage first = office.send(deaths);
+    office.correct(deaths, 1, "111111111");
+    const auto before = [&] {
+        return std::tuple(office.rows(defunciones), office.rows(logenviodef), office.rows(site::correladef));
+    };
+    const auto unchanged = before();
+    const auto failing = [&](const Path& destination, const Progress& progress) {
+        const Dispatch dispatch{office, deaths, destination, progress};
+        return std::vector<std::function<void()>>{
+            [=] { resendModified(dispatch, {}); },
+            [=, &first] { resendPackage(dispatch, first.logRow); },
+        };
+    };
+    const Path outbox = office.folder("salida");
+    for (const auto& resend : failing(outbox, cancelAt(Stage::Verifying))) {
+        EXPECT_THAT(resend, refusedWith("cancelado"));
+        EXPECT_EQ(before(), unchanged);
+    }
+    for (const auto& resend : failing(outbox / "retirado", {})) {
+        EXPECT_THAT(resend, refusedWith("retirado"));
+        EXPECT_EQ(before(), unchanged);
+    }
+    EXPECT_EQ(office.states(deaths), "MEAEE");
+    EXPECT_THAT(filesIn(outbox), ElementsAre(text::fromPath(first.archive.filename())));
+}
+
 TEST_F(Sending, AnArchiveThatDoesNotReadBackIsNotASend) {
     const auto spoil = [&](Stage stage, std::uint64_t done, std::uint64_t) {
         const Path draft = office.folder("salida") / "SDEF080100030007.zip.tmp";
