@@ -232,10 +232,32 @@ TEST_F(SearchWindows, RowsFlaggedAsDeletedAreStillFound) {
 }
 
 TEST_F(SearchWindows, AMissingCatalogIsNamedAndNoWindowOpens) {
-    std::filesystem::remove(site.crutadata() / "continen.dbf");
+    const std::pair<const char*, const char*> cases[]{
+        {"busubigeo", "ubigeo"},          {"frmbuscpoblado", "kutacenp"},   {"frmbusqpais", "pais"},
+        {"frmbusqpais", "continen"},      {"frmbusqesta", "kutaestab"},     {"frmbuscie10", "catcie10"},
+        {"frmbuscodocudef", "ocupacion"}, {"frmbusocupa", "grupocupacion"}, {"frmbusreg", "nacidviv"},
+        {"frmbusdefreg", "defunciones"},
+    };
+    for (const auto& [window, catalog] : cases) {
+        SCOPED_TRACE(window);
+        const std::filesystem::path file = site.crutadata() / (std::string(catalog) + ".dbf");
+        const std::filesystem::path aside = site.folder("aside") / file.filename();
+        std::filesystem::rename(file, aside);
+        open(window);
+        EXPECT_THAT(clerk.dismiss().toStdString(), HasSubstr(file.filename().string()));
+        EXPECT_EQ(clerk.screen(), "");
+        std::filesystem::rename(aside, file);
+    }
+}
+
+TEST_F(SearchWindows, AMissingIndexIsBuiltAgainAndTheWindowWorks) {
+    for (const char* catalog : {"continen", "pais"})
+        std::filesystem::remove(site.crutadata() / (std::string(catalog) + ".cdx"));
     open("frmbusqpais");
-    EXPECT_THAT(clerk.dismiss().toStdString(), HasSubstr("continen.dbf"));
-    EXPECT_EQ(clerk.screen(), "");
+    clerk.keys("españa");
+    EXPECT_EQ(listed(clerk, 1), "EUROPA");
+    clerk.keys("\n\n");
+    EXPECT_EQ(chosen, "04/07");
 }
 
 } // namespace

@@ -60,10 +60,37 @@ TEST_F(Viewers, ADeathCodeTableIsSharedWithTheOtherWorkstations) {
 }
 
 TEST_F(Viewers, AMissingCatalogIsNamedAndItsViewerDoesNotOpen) {
-    std::filesystem::remove(site.crutadata() / "ubigeo.dbf");
-    open("frmconsubigeo");
-    EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr("ubigeo.dbf"));
+    const std::pair<const char*, const char*> cases[]{
+        {"frmmantsitocu", "sitocurr"},        {"frmmantattpa", "attparto"},
+        {"frmmanttippar", "tipparto"},        {"frmmantconpar", "condpart"},
+        {"frmmantnivel", "nivinstruccion"},   {"frmmantocupa", "grupocupacion"},
+        {"frmmantesconyu", "estconyuge"},     {"frmrangos", "rango"},
+        {"frmconstabocupacion", "ocupacion"}, {"frmconsubigeo", "ubigeo"},
+        {"frmconcie10", "catcie10"},          {"frmcontablas", "t35"},
+    };
+    for (const auto& [viewer, catalog] : cases) {
+        SCOPED_TRACE(viewer);
+        const std::filesystem::path file = site.crutadata() / (std::string(catalog) + ".dbf");
+        const std::filesystem::path aside = site.folder("aside") / file.filename();
+        std::filesystem::rename(file, aside);
+        if (viewer == std::string("frmcontablas"))
+            clerk.start([this] { vertabla(clerk.desk, site, {"t35", "Pregunta 35"}); });
+        else
+            open(viewer);
+        EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr(file.filename().string()));
+        EXPECT_EQ(clerk.screen(), "");
+        std::filesystem::rename(aside, file);
+    }
+    clerk.start([this] { vertabla(clerk.desk, site, {"t36", "Pregunta 36"}); });
+    EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr("t36.dbf"));
     EXPECT_EQ(clerk.screen(), "");
+}
+
+TEST_F(Viewers, AMissingIndexIsBuiltAgainForTheOrderOfTheCodes) {
+    site.replaceRows(site::nivinstruccion, {{{site::nivinstruccion.code, "02"}}, {{site::nivinstruccion.code, "01"}}});
+    std::filesystem::remove(site.crutadata() / "nivinstruccion.cdx");
+    open("frmmantnivel");
+    EXPECT_EQ(listed(clerk, 0, "Grid1"), "01,02");
 }
 
 TEST_F(Viewers, TheLimitsAreThoseOfTheFirstRow) {

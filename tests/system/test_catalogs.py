@@ -2,7 +2,8 @@
 
 import unittest
 
-from test_deaths import death_keys
+from test_births import BIRTHS_MENU, SINGLE
+from test_deaths import PLAIN_KEYS, death_keys
 from workstation import SystemTest, wait_until
 
 BIRTHS = ["frmmantsitocu", "frmmantattpa", "frmmanttippar", "frmmantconpar", "frmmantnivel", "frmmantocupa",
@@ -39,21 +40,60 @@ class CatalogMenus(SystemTest):
 
 
 class SearchWindows(SystemTest):
-    def test_keys_typed_ahead_reach_each_window_and_its_row_reaches_the_record(self):
+    """Each search window is first left with Esc from a row of its list, which must bring nothing back: the cursor
+    would move on after a pick, and the keys that follow go astray. Then it picks."""
+
+    def test_the_death_windows_give_their_rows_while_another_workstation_keys_and_selects_too(self):
         office = self.installation("oficina", "--user", "ANA:6")
         certificate = death_keys(
-            office="\n" "{F2}peña\n\n" "{F2}\n{Down}\n" "\n",
-            deceased="1" "70\n" "1" "\n\n" "1" "{F2}médico\n\n",
-            residence="00" "{F2}españa\n\n" "\n\n" "\n\n\n",
-            occurrence="010101" "{F2}\n{Esc}" "\n\n" "14062024" "\n\n" "1" "2" "{F2}clinica\n\n" "\n",
-            causes="\n\n" "trauma\n" "{F2}{Shift+Tab}{Shift+Tab}{Up}s069\n\n" "s" "1d\n"
-                   "{F4}{F3}{Down}\n\n" + "\n" * 16 + "5" "1")
-        self.log_in(office, "ANA").keys("{Alt+I}n" + certificate + "\n\n")
+            office="\n" "{F2}\n{Down}{Esc}{F2}peña\n\n" "{F2}\n{Down}{Esc}{F2}\n{Down}\n" "\n",
+            deceased="1" "70\n" "1" "\n\n" "1" "{F2}\n{Down}{Esc}{F2}médico\n\n",
+            residence="00" "{F2}\n{Down}{Esc}{F2}españa\n\n" "\n\n" "\n\n\n",
+            occurrence="010101" "{F2}\n{Esc}" "\n\n" "14062024" "\n\n" "1" "2" "{F2}\n{Down}{Esc}{F2}clinica\n\n" "\n",
+            causes="\n\n" "trauma\n" "{F2}\n{Down}{Esc}{F2}{Shift+Tab}{Shift+Tab}{Up}s069\n\n" "s" "1d\n"
+                   "{F4}{F3}{Esc}{F3}{Down}\n\n" + "\n" * 16 + "5" "1")
+        selecting, rest = certificate.split("{F3}", 1)
+        clerk = self.log_in(office, "ANA")
+        clerk.keys("{Alt+I}n" + selecting)
+        clerk.wait_for("cbext")
 
-        row = wait_until(lambda: office.rows("defunciones"), "the death")[0]
+        # The selection keeps its work to itself, so a second workstation keys and selects meanwhile.
+        other = self.log_in(office, "ANA")
+        other.keys("{Alt+I}n" + death_keys(identity="otro\n\n\n\n\n",
+                                           causes=PLAIN_KEYS["causes"].replace("I219\n\n", "I219\n\n{F4}", 1)) + "\n\n")
+        wait_until(lambda: office.rows("defunciones"), "the other death")
+        clerk.keys("{F3}" + rest + "\n\n")
+
+        rows = wait_until(lambda: (rows := office.rows("defunciones")) and len(rows) == 2 and rows, "both deaths")
         chosen = dict(rg13dist="03", rg14codloc="0101030002", da35codocu="201", rh43prov="04", rh44dist="07",
                       lf54codloc="", lf57codest="0100000003", cd63ciea="S069", cd63caubas="V010")
-        self.assertEqual({column: row[column] for column in chosen}, chosen)
+        self.assertEqual({column: rows[1][column] for column in chosen}, chosen)
+        self.assertEqual((rows[0]["id22apepat"], rows[0]["cd63caubas"]), ("OTRO", "I219"))
+
+        # The record-number search gives nothing on "Cancelar", and then the record asked for.
+        clerk.keys("{Alt+S}{Alt+I}e" "{Alt+B}2{Alt+C}" "{Alt+B}2\n{Alt+E}{Alt+S}\n")
+        wait_until(lambda: office.rows("defunciones")[1]["estado"] == "A", "the annulment")
+        self.assertEqual(office.rows("defunciones")[0]["estado"], "N")
+
+    def test_the_birth_windows_give_their_rows(self):
+        office = self.installation("oficina")
+        certificate = (
+            "010000123" "2" "5\n3\n2021" "{F2}\n{Down}{Esc}{F2}altavega\n\n" "{F2}\n{Down}{Esc}{F2}\n{Down}\n" "3200"
+            "1" "2" "1" "3" "39"
+            "Muñoz\nPérez\nMaría José\n" "28" "1" "7" "{F2}\n{Down}{Esc}{F2}brisales\n\n"
+            "00" "{F2}\n{Down}{Esc}{F2}españa\n\n"
+            "{F2}{Down}{Esc}{F2}{Down}\n" "1" "3\n1\n2\n\n"
+            # The birth took place in a hospital, so the facility search offers no clinic.
+            "Luna\nPaz\nEva\n" "{F2}\n{Down}{Esc}{F2}clinica\n\n" "{F2}hospital regional de alta\n\n\n"
+            "{F2}\n{Down}{Esc}{F2}peña\n\n" "Soto\nMuñoz\nInés\n" "10032021" "12\n345\n" "2")
+        clerk = self.log_in(office)
+        clerk.keys(BIRTHS_MENU + "n" + f"\n{certificate}\n\n" + "{Alt+S}")
+        [row] = wait_until(lambda: office.rows("nacidviv"), "the birth")
+        expected = SINGLE | dict(a15lnmdep="00", a15lnmprov="04", a15lnmdist="07")
+        self.assertEqual({column: row[column] for column in expected}, expected)
+
+        clerk.keys(BIRTHS_MENU + "e" "{Alt+B}1{Alt+C}" "{Alt+B}1\n{Alt+E}{Alt+S}\n")
+        wait_until(lambda: office.rows("nacidviv")[0]["estado"] == "A", "the annulment")
 
 
 if __name__ == "__main__":
