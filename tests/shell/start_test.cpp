@@ -5,6 +5,8 @@
 #include "support/test_site.h"
 #include "table/file_names.h"
 
+#include <QMenuBar>
+
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -168,6 +170,20 @@ TEST(MainWindow, ExitAsksWithTheDefaultOfItsEntryAndWaitsForOpenScreens) {
     program.keys("\n\n{Alt+I}{Right}s");
     EXPECT_EQ(program.messageTitle(), "Sistema de Nacimientos");
     program.keys("\n");
+    EXPECT_TRUE(program.ended);
+}
+
+TEST(MainWindow, AProfileWithoutAMenuHasTheSameTitleAndClosingEndsTheProgram) {
+    TestSite office;
+    office.change(usuario, 1, {{usuario.codperfil, "3"}});
+    Program program(office.directory());
+    program.keys("admin\nsecreto\n");
+    EXPECT_TRUE(program.desk.isVisible());
+    EXPECT_TRUE(program.desk.menuBar().actions().isEmpty());
+    EXPECT_EQ(program.desk.windowTitle(),
+              "Quorvane 2007 - VERSION 1.01      Disa: " + office.identity().glo_cnombredisa +
+                  "         Fecha: " + text::formatDate(QDate::currentDate()));
+    program.start([&] { program.desk.close(); });
     EXPECT_TRUE(program.ended);
 }
 
