@@ -3,6 +3,7 @@
 #include "exchange/names.h"
 #include "exchange/work_area.h"
 #include "exchange/zip/writer.h"
+#include "table/file_names.h"
 
 #include <list>
 
@@ -25,6 +26,21 @@ std::vector<const site::Declaration*> backupTables(const site::Register& which) 
     // clang-format on
 }
 
+namespace {
+
+/// Roughly what there is to copy, so that a large register shows its progress while it is copied.
+std::uint64_t sizeOf(const site::Site& site, const std::vector<const site::Declaration*>& tables) {
+    std::uint64_t total = 0;
+    for (const site::Declaration* declared : tables) {
+        std::error_code absent;
+        const auto size = std::filesystem::file_size(table::resolveCase(site.crutadata() / declared->file()), absent);
+        total += absent ? 0 : size;
+    }
+    return total;
+}
+
+} // namespace
+
 std::filesystem::path backUp(const site::Site& site, const site::Register& which,
                              const std::filesystem::path& destination, const Progress& progress) {
     const WorkArea area(site);
@@ -32,7 +48,7 @@ std::filesystem::path backUp(const site::Site& site, const site::Register& which
     area.removeTablesFromBackup();
 
     const auto tables = backupTables(which);
-    Meter meter(progress, Stage::Copying, tables.size());
+    Meter meter(progress, Stage::Copying, sizeOf(site, tables));
     std::list<ScratchFile> copies;
     std::vector<std::filesystem::path> contents;
     for (const site::Declaration* declared : tables) {
@@ -40,8 +56,9 @@ std::filesystem::path backUp(const site::Site& site, const site::Register& which
         // An empty batch keeps writers waiting, and unlike a table lock is not refused while a clerk holds a record.
         const auto still = original.batch();
         contents.push_back(area.backup() / declared->file());
-        copies.emplace_back(contents.back(), site.files()).copyTable(original.path());
-        meter.advance();
+        copies.emplace_back(contents.back(), site.files()).copyTable(original.path(), [&](std::size_t bytes) {
+            meter.advance(bytes);
+        });
     }
 
     auto archive = destination / text::toPath(backupName(which, site.today()));

@@ -21,7 +21,7 @@ ScratchFile::~ScratchFile() {
     }
 }
 
-void ScratchFile::copyTable(const std::filesystem::path& source) {
+void ScratchFile::copyTable(const std::filesystem::path& source, const std::function<void(std::size_t)>& copied) {
     const auto from = files_.open(source, IfMissing::Fail);
     std::string block(1 << 20, '\0');
     std::uint64_t end = from->size();
@@ -29,7 +29,9 @@ void ScratchFile::copyTable(const std::filesystem::path& source) {
         const std::string_view bytes(block.data(), from->read(offset, block));
         if (offset == 0)
             end = std::min(end, table::accountedSize(bytes).value_or(end));
-        file_->write(offset, bytes.substr(0, end - offset));
+        const std::string_view kept = bytes.substr(0, end - offset);
+        file_->write(offset, kept);
+        copied(kept.size());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "table/file.h"
 
+#include <functional>
+
 namespace quorvane::exchange {
 
 /// A new file that is removed again unless it is kept, so that nothing half written stays behind. Whatever had its
@@ -14,7 +16,9 @@ public:
 
     table::File& file() { return *file_; }
     /// Makes it a copy of a table file, without what a write that was cut off may have left behind the last row.
-    void copyTable(const std::filesystem::path& source);
+    /// `copied` is told of each block written, in bytes.
+    void copyTable(
+        const std::filesystem::path& source, const std::function<void(std::size_t bytes)>& copied = [](std::size_t) {});
     /// Leaves it where it is, without waiting for the disk.
     void keep() { kept_ = true; }
     /// Puts it in the place of `target` in one step, and returns when that is on the disk.
