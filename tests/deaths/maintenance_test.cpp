@@ -85,6 +85,19 @@ TEST_F(DeathMaintenance, ARegistrationDateThatDoesNotExistIsNotSaved) {
     EXPECT_EQ(stored(1, {defunciones.rg17fecha}), "30/04/2024");
 }
 
+TEST_F(DeathMaintenance, TheAgeUnitAloneDecidesWhetherTheOccupationIsAskedAndEveryMaternalBoxOpens) {
+    addDeath({{defunciones.da32tiem, "9"}, {defunciones.da32edad, 5}});
+    addDeath({{defunciones.da35sino, "2"}});
+    modify();
+    EXPECT_EQ(texts({"Cnt3DatFalle/txtedad", "txtdestiempo"}), "70|AÑOS");
+    EXPECT_TRUE(clerk.enabled("txtcodocupa"));
+    EXPECT_TRUE(clerk.enabled("txtcoddurante") && clerk.enabled("Cnt8MueMuje/txtedad"));
+    // An age that was not stated is kept as stored, so that a record saved untouched keeps it.
+    clerk.keys("{Alt+C}{Up}{Alt+M}");
+    EXPECT_EQ(texts({"Cnt3DatFalle/txtedad", "txtdestiempo"}), "5|IGNORADO");
+    EXPECT_FALSE(clerk.enabled("txtcodocupa"));
+}
+
 TEST_F(DeathMaintenance, TheSerialMayBeTheRecordsOwnButNoOthers) {
     addDeath({{defunciones.numserie, "010000001"}, {defunciones.estado, "A"}});
     addDeath({{defunciones.numserie, "010000002"}});
