@@ -1,3 +1,4 @@
+#include "causes/pass.h"
 #include "causes/rule_tables.h"
 #include "causes/selection.h"
 #include "support/test_site.h"
@@ -65,6 +66,9 @@ protected:
     void tcombina(const QStringList& rows) { replace(site::tcombina, rows); }
 
     Selection select(const QStringList& lines, Coder& coder) const { return CAUSAS(lines, RuleTables(site_), coder); }
+    Pass pass(const QString& lines, PassKind kind = PassKind::First) const {
+        return Pass(lines.split(' '), kind, RuleTables(site_));
+    }
     void expect(std::initializer_list<Certificate> certificates) { expectSelections(site_, certificates); }
 
 private:
@@ -81,6 +85,37 @@ private:
 
     tests::TestSite site_;
 };
+
+/// Each pair as "lower>upper lcomb ncomb", with a "+" when it is accepted; then each tally as "code tests/acceptances".
+QString described(const Pass& pass) {
+    QStringList words;
+    for (const Pair& pair : pass.pairs())
+        words << QString("%1>%2 %3 %4%5")
+                     .arg(pair.clave, pair.combina)
+                     .arg(pair.lcomb)
+                     .arg(pair.ncomb)
+                     .arg(pair.rescomb ? "+" : "");
+    for (const Tally& tally : pass.tally())
+        words << QString("%1 %2/%3").arg(tally.clave).arg(tally.veces).arg(tally.result);
+    return words.join(", ");
+}
+
+TEST_F(SelectionRules, EachLowerCodeIsPairedWithThoseAboveAndTalliedInTheOrderOfItsFirstPair) {
+    tabla_d(
+        {"I64,I64", "I219,E149", "I500,E149", "K746,E10,E149", "K746,E14,E149", "I500,I219", "K746,I219", "K746,I500"});
+    EXPECT_EQ(described(pass("I64")), "I64>I64 2 1+, I64 1/1");
+    EXPECT_EQ(described(pass("I10")), "I10>I10 2 1, I10 1/0");
+    // Two rows accept that E149 caused K746, and count twice.
+    EXPECT_EQ(described(pass("K746 I500 I219 E149")),
+              "E149>I219 4 3+, E149>I500 4 2+, E149>K746 4 1+, I219>I500 3 2+, I219>K746 3 1+, I500>K746 2 1+, "
+              "E149 4/4, I219 2/2, I500 1/1");
+    EXPECT_EQ(described(pass("K746 J189 I219")), "I219>J189 3 2, I219>K746 3 1+, J189>K746 2 1, I219 2/1, J189 1/0");
+
+    tabla_d({"J189,I10"});
+    EXPECT_EQ(described(pass("R99 J189 I10", PassKind::WithoutIllDefined)), "I10>J189 3 2+, I10 1/1");
+    EXPECT_EQ(described(pass("R95 J189", PassKind::WithoutIllDefined)), "");
+    EXPECT_EQ(described(pass("J189 B07 I10", PassKind::WithoutTrivial)), "I10>J189 3 1+, I10 1/1");
+}
 
 TEST_F(SelectionRules, TheGeneralPrincipleAndRules1And2) {
     tabla_d({"I500,I20,I259", "I500,E149", "I219,E10,E149", "N179,I500", "N179,I219", "J81,I500", "J81,E149",
@@ -163,6 +198,15 @@ TEST_F(SelectionRules, LinkageModifiesTheSelectedCause) {
         {"I219 I10 I709", "I709", "PG (I709)"}, // a chain is not modified
         {"I64 I10 I709 K746", "I672", "RS1 (I10) + RC (I10 + I64 = I709) + RS2 (I709) + RC(I709 + I64 = I672)"},
     });
+}
+
+TEST_F(SelectionRules, OfTheLinkagesOfOneCodeTheFirstStoredDecides) {
+    tabla_d({"I219,I10"});
+    for (const auto& [first, last] : {std::pair{"I252", "I251"}, {"I251", "I252"}}) {
+        tabla_e({QString("I10,I20,I259,,") + first, "I10,I20,I259,,I250", QString("I10,I20,I259,,") + last});
+        const std::string rules = std::string("PG (I10) + RC (I10 + I219 = ") + first + ")";
+        expect({{"I219 I10", first, rules.c_str()}});
+    }
 }
 
 TEST_F(SelectionRules, AnIllDefinedCauseIsSelectedAgainByRuleA) {
