@@ -58,11 +58,14 @@ LAYOUT = """
 class Births(SystemTest):
     maxDiff = None
 
-    def test_births_are_keyed_changed_queried_and_annulled(self):
+    def office_in_batches_of_two(self):
         catalogs = self.folder / "catalogos"
         catalogs.mkdir()
         (catalogs / "parametro.csv").write_text("tamlote,sumando\n2,7\n")
-        office = self.installation("oficina", "--catalogs", catalogs)
+        return self.installation("oficina", "--catalogs", catalogs)
+
+    def test_births_are_keyed_changed_queried_and_annulled(self):
+        office = self.office_in_batches_of_two()
         began = date.today()
 
         def births():
@@ -102,6 +105,25 @@ class Births(SystemTest):
         # Packages carry whole rows, which the receiving site copies column by column in position.
         fields = self.assert_layout(office, "nacidviv", LAYOUT)
         self.assertGreaterEqual(fields["insnombr"].length, 40)
+
+    def test_two_programs_that_save_side_by_side_share_out_numbers_and_batches(self):
+        office = self.office_in_batches_of_two()
+        clerks = {name: self.log_in(office) for name in ("UNO", "DOS")}
+        for clerk in clerks.values():
+            clerk.keys(BIRTHS_MENU + "n")
+        for turn in range(1, 4):
+            for name, clerk in clerks.items():
+                clerk.keys("\n" + TWIN_KEYS.replace(" Quiroga", name))
+            # Both are asked at once whether to save; each confirms and puts the record's number away.
+            for clerk in clerks.values():
+                clerk.keys("\n\n")
+            wait_until(lambda: len(office.rows("nacidviv")) == 2 * turn)
+        rows = office.rows("nacidviv")
+        self.assertEqual(sorted((row["codregistr"], row["numlote"]) for row in rows),
+                         [(f"{number:08}", f"{(number + 1) // 2:06}") for number in range(1, 7)])
+        self.assertEqual(sorted(row["a10apllptm"] for row in rows), ["DOS"] * 3 + ["UNO"] * 3)
+        [counter] = office.rows("correla")
+        self.assertEqual((counter["corrregnum"], counter["numcorrlot"]), (7, 4))
 
 
 if __name__ == "__main__":
