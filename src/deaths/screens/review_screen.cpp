@@ -14,6 +14,9 @@ using site::defunciones;
 
 constexpr char correctionTitle[] = "Modificar Registro de Defuncion";
 
+/// As wide as the lists of the other death screens: the grid has twenty columns to show.
+constexpr int listWidth = 1320;
+
 } // namespace
 
 ReviewScreen::ReviewScreen(Desk& desk, site::Site& site, const QString& name, const ReviewColumns& columns)
@@ -45,6 +48,7 @@ void ReviewScreen::layOut() {
     const Item moves =
         navigation(grid_, {"Primer Registro", "Registro anterior", "Registro Siguiente", "Ultimo Registro"},
                    {.names = {"Command5", "Command4", "Command6", "Command2"}, .passesLast = true});
+    list_.setMinimumWidth(listWidth);
     list_.with(grow(column({
         row({filter_.panels(), grow(record_.origin())}),
         heading("Registro de Defunciones"),
