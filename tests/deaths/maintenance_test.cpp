@@ -120,7 +120,10 @@ TEST_F(DeathMaintenance, TheSuggestionShowsWhileTheCursorStaysOnItsButton) {
     modify();
     type("tlp", "\n");
     EXPECT_EQ(clerk.cursor(), "txtcausabasica");
-    type("txtcodauto", "\n");
+    clerk.keys("\n{Tab}"); // an empty type of violent death asks for nothing here
+    EXPECT_EQ(clerk.cursor(), "txtcodauto");
+    EXPECT_EQ(clerk.validation() + clerk.message(), "");
+    clerk.keys("\n");
     EXPECT_EQ(clerk.cursor(), "txtcodpermed");
 
     clerk.click("Cnt6Cie10/Command1");
