@@ -14,7 +14,8 @@ public:
     /// its subdivisions is listed, but a listed category does not cover its subdivisions. An empty code is in no list.
     [[nodiscard]] bool contains(const QString& code) const;
 
-    [[nodiscard]] qsizetype size() const { return codes_.size(); }
+    /// In text order.
+    [[nodiscard]] const QStringList& codes() const { return codes_; }
 
 private:
     QStringList codes_; ///< sorted

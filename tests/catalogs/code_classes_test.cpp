@@ -1,16 +1,34 @@
 #include "catalogs/code_classes.h"
 #include "catalogs/icd_code.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorvane::catalogs {
 namespace {
 
-TEST(CodeClasses, TheListsExpandToAllTheirCodes) {
-    EXPECT_EQ(DATOS_RB.size(), 1859);
-    EXPECT_EQ(datosno.size(), 162);
-    EXPECT_EQ(datos_sm.size(), 150);
-    EXPECT_EQ(datos_sf.size(), 892);
+TEST(CodeClasses, TheListsExpandToAllTheirCodesEachOnce) {
+    const struct {
+        const CodeList* list;
+        qsizetype categories;
+        qsizetype subdivisions;
+    } lists[]{{&DATOS_RB, 17, 1842}, {&datosno, 82, 80}, {&datos_sm, 26, 124}, {&datos_sf, 132, 760}};
+    for (const auto& [list, categories, subdivisions] : lists) {
+        const QStringList& codes = list->codes();
+        const auto ofLength = [&](qsizetype length) {
+            return std::ranges::count_if(codes, [length](const QString& code) { return code.size() == length; });
+        };
+        EXPECT_EQ(ofLength(3), categories);
+        EXPECT_EQ(ofLength(4), subdivisions);
+        EXPECT_EQ(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
+    }
+    for (const QString& code : datos_sm.codes())
+        EXPECT_FALSE(datos_sf.codes().contains(code)) << code.toStdString();
+    EXPECT_TRUE(datos_sm.codes().contains("N51") && datos_sm.codes().contains("N40") &&
+                !datos_sm.codes().contains("N52"));
 }
 
 TEST(CodeClasses, ASubdivisionListsItsCategoryButACategoryNotItsSubdivisions) {

@@ -41,6 +41,20 @@ TEST_F(Viewers, EachBirthViewerListsItsOwnTable) {
     }
 }
 
+TEST_F(Viewers, EveryViewerHasTheRoomItAsksFor) {
+    for (const char* viewer :
+         {"frmmantsitocu", "frmmantattpa", "frmmanttippar", "frmmantconpar", "frmmantnivel", "frmmantocupa",
+          "frmmantesconyu", "frmrangos", "frmconstabocupacion", "frmconsubigeo", "frmconcie10"}) {
+        open(viewer);
+        EXPECT_TRUE(clerk.fits()) << viewer;
+        clerk.keys("{Alt+S}");
+    }
+    clerk.start([this] {
+        vertabla(clerk.desk, site, {"t71", "Alternativas Pregunta 71", "Persona que registra?", 12});
+    });
+    EXPECT_TRUE(clerk.fits());
+}
+
 TEST_F(Viewers, SchoolingAloneIsInTheOrderOfItsCodes) {
     for (const site::CodeTable* codes : {&site::nivinstruccion, &site::estconyuge})
         site.replaceRows(*codes, {{{codes->code, "02"}}, {{codes->code, "01"}}});
