@@ -69,6 +69,7 @@ class SearchWindows(SystemTest):
                       lf54codloc="", lf57codest="0100000003", cd63ciea="S069", cd63caubas="V010")
         self.assertEqual({column: rows[1][column] for column in chosen}, chosen)
         self.assertEqual((rows[0]["id22apepat"], rows[0]["cd63caubas"]), ("OTRO", "I219"))
+        self.assertEqual([path.name for path in office.path.iterdir() if path.name.lower().startswith("tempo")], [])
 
         # The record-number search gives nothing on "Cancelar", and then the record asked for.
         clerk.keys("{Alt+S}{Alt+I}e" "{Alt+B}2{Alt+C}" "{Alt+B}2\n{Alt+E}{Alt+S}\n")
