@@ -43,7 +43,7 @@ void moveInto(const fs::path& directory, const fs::path& built) {
     std::vector<fs::path> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(built))
         names.push_back(entry.path().filename());
-    std::ranges::partition(names, [](const fs::path& name) { return name != site::rutaDatos.file(); });
+    std::partition(names.begin(), names.end(), [](const fs::path& name) { return name != site::rutaDatos.file(); });
 
     for (const fs::path& name : names)
         if (table::existsIgnoringCase(directory / name))

@@ -106,8 +106,14 @@ void Sqlite::load(const std::string& name, const table::Table& source) {
 void Sqlite::createIndexes(const std::string& name, const std::vector<table::Tag>& tags) {
     std::string sql = "begin; ";
     for (const table::Tag& tag : tags)
-        sql += "create index " + name + "_" + tag.name() + " on " + name +
-               listed(tag.key().parts(), [](const auto& part) { return quotedName(part.column); }) + "; ";
+        sql.append("create index ")
+            .append(name)
+            .append("_")
+            .append(tag.name())
+            .append(" on ")
+            .append(name)
+            .append(listed(tag.key().parts(), [](const auto& part) { return quotedName(part.column); }))
+            .append("; ");
     execute(sql + "commit");
 }
 

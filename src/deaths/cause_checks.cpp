@@ -72,7 +72,7 @@ Verdict CauseChecks::checkCorrection(const QString& typed) const {
         return notInCatalog(code);
     if (catalogs::isNotBasic(code) || catalogs::isTrivial(code))
         return Verdict::refuse(" Codigo '" + code + "' No puede ser Causa Basica", typeToReturn);
-    if (const Verdict verdict = checkSexOf(code); !verdict.passes)
+    if (Verdict verdict = checkSexOf(code); !verdict.passes)
         return verdict;
     if (const QString conflict = ageConflict(code); !conflict.isEmpty())
         return Verdict::refuse(typed.trimmed() + conflict.section('\n', 0, 0), conflict.section('\n', 1));

@@ -176,7 +176,7 @@ Control* Cursor::neighbour(int direction) const {
     if (direction < 0)
         std::ranges::reverse(controls);
     if (const auto here = std::ranges::find(controls, current_); here != controls.end())
-        std::ranges::rotate(controls, here + 1);
+        std::rotate(controls.begin(), here + 1, controls.end());
     const auto found =
         std::ranges::find_if(controls, [](const Control* next) { return next->available() && next->isTabStop(); });
     return found == controls.end() ? nullptr : *found;

@@ -72,7 +72,7 @@ QString joinedCells(const Death& death, const QStringList& columns) {
 
 QString rowKey(const Death& death, Tabulation tabulation, const TestedScreen& screen) {
     const QString cause = death.at("cd63caubas");
-    const QStringList keys = causes.at(cause);
+    const QStringList& keys = causes.at(cause);
     switch (tabulation) {
     case List667:
         return keys[0] != "C50"              ? keys[0]

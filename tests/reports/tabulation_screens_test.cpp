@@ -10,7 +10,6 @@
 namespace quorvane::reports {
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 

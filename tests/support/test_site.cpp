@@ -22,7 +22,7 @@ std::filesystem::path NewInstallation::directory() const {
 }
 
 std::filesystem::path NewInstallation::folder(const std::string& name) const {
-    const std::filesystem::path path = text::toPath(root_.path()) / name;
+    std::filesystem::path path = text::toPath(root_.path()) / name;
     std::filesystem::create_directories(path);
     return path;
 }

@@ -21,6 +21,7 @@ protected:
     /// Eight workstations register people at once; gives the numbers that they confirmed.
     std::multiset<int> registerTogether(int countEach, const std::function<int(int)>& fatalWrite) {
         std::vector<Process> workstations;
+        workstations.reserve(8);
         for (int i = 0; i < 8; ++i)
             workstations.push_back(workstation({"register", std::to_string(countEach), std::to_string(fatalWrite(i))}));
         std::multiset<int> confirmed;

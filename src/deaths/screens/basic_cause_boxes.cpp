@@ -58,7 +58,7 @@ Item BasicCauseBoxes::suggestionItem() {
 Verdict BasicCauseBoxes::check() {
     if (code.isBlank())
         return Verdict::pass();
-    if (const Verdict verdict = lines_.checks().checkBasicCause(code.text()); !verdict.passes)
+    if (Verdict verdict = lines_.checks().checkBasicCause(code.text()); !verdict.passes)
         return verdict;
 
     const Doubt doubt = lines_.checks().doubtAboutBasicCause(code.text());

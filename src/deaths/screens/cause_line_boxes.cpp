@@ -121,7 +121,7 @@ Verdict CauseLineBoxes::checkCode(std::size_t index) {
     const QString typedCode = code(index).text();
     if (code(index).isBlank())
         return index == 0 ? Verdict::refuse(" Debe especificar un Codigo CIE10 ") : Verdict::pass();
-    if (const Verdict verdict = checks().checkLine(typed(), index); !verdict.passes)
+    if (Verdict verdict = checks().checkLine(typed(), index); !verdict.passes)
         return verdict;
     if (const Doubt doubt = checks().doubtAboutLine(typedCode); doubt.kind != Doubt::Kind::None) {
         sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning);

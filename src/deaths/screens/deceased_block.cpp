@@ -89,7 +89,7 @@ void DeceasedBlock::connectAge() {
         followAge();
         if (unit_.box().isBlank())
             return Verdict::refuse(" Debe especificar el periodo de la Edad");
-        if (const Verdict verdict = unit_.check(); !verdict.passes)
+        if (Verdict verdict = unit_.check(); !verdict.passes)
             return verdict;
         if (deceased().age.unit == AgeUnit::NotStated)
             age_.clear();
@@ -146,12 +146,12 @@ void DeceasedBlock::followAge() {
 }
 
 Verdict DeceasedBlock::checkMaritalStatus() {
-    const Verdict verdict = maritalStatus_.check();
+    Verdict verdict = maritalStatus_.check();
     return verdict.passes ? checkStatusForAge(maritalStatus_.code(), deceased()) : verdict;
 }
 
 Verdict DeceasedBlock::checkWorked() {
-    const Verdict verdict = worked_.check();
+    Verdict verdict = worked_.check();
     if (verdict.passes) {
         occupation_.setEnabled(worked_.code() == "1");
         if (!occupation_.isEnabled())

@@ -78,7 +78,7 @@ void OccurrenceBlock::connectTime() {
 }
 
 Verdict OccurrenceBlock::checkSite() {
-    const Verdict verdict = site_.check();
+    Verdict verdict = site_.check();
     if (verdict.passes) {
         institution_.box().setEnabled(hasInstitution(site_.code()));
         if (!institution_.box().isEnabled())

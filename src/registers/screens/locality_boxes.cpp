@@ -48,7 +48,7 @@ Verdict LocalityBoxes::check() {
 }
 
 Verdict LocalityBoxes::offerCreation() {
-    if (const Verdict verdict = checkNewLocality(code.trimmed(), place_.typed()); !verdict.passes)
+    if (Verdict verdict = checkNewLocality(code.trimmed(), place_.typed()); !verdict.passes)
         return verdict;
     lflagnuevocpob =
         screen_.ask("Busqueda de Localidad", "Codigo de Localidad no Existe\nDesea Crearlo?", Icon::Warning);

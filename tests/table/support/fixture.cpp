@@ -66,6 +66,7 @@ void expectSoundIndex(const Table& table) {
     for (const Tag& tag : tags) {
         SCOPED_TRACE(tag.name());
         std::vector<std::string> keys;
+        keys.reserve(rows.size());
         for (const Row& row : rows)
             keys.push_back(tag.key().of(row));
         std::vector<RecordNumber> expected(rows.size());
