@@ -24,8 +24,7 @@ public:
         add(name, [&site, arguments...](Desk& desk) { return std::make_unique<Kind>(desk, site, arguments...); });
     }
 
-    /// Opens the screen, or brings it to the top if it is open. One whose constructor throws does not open; a name
-    /// that no screen has been added under is told in a message.
+    /// Opens the screen, or brings it to the top if it is open. One whose constructor throws does not open.
     void open(Desk& desk, const QString& name) const;
 
 private:

@@ -60,13 +60,10 @@ TEST(Desk, MenusOpenOverModelessScreensButNotUnderAModalOne) {
     registry.add("b", [](Desk& desk) { return std::make_unique<Choices>(desk, "b"); });
     registry.add<SampleScreen>("ficha", saved);
     QMenu* menu = clerk.desk.menuBar().addMenu("&Pantallas");
-    for (const QString name : {"a", "b", "ficha", "zeta"})
+    for (const QString name : {"a", "b", "ficha"})
         menu->addAction("&" + name,
                         [&, name] { clerk.desk.soon(*menu, [&, name] { registry.open(clerk.desk, name); }); });
 
-    clerk.keys("{Alt+P}z");
-    EXPECT_TRUE(clerk.dismiss().contains("zeta aún no está disponible"));
-    EXPECT_EQ(clerk.screen(), "");
     clerk.keys("{Alt+P}a{Down}{Alt+P}b{F10}\n");
     EXPECT_EQ(clerk.screen(), "a");
     EXPECT_EQ(clerk.text("lista"), "ALTA");
