@@ -1,4 +1,5 @@
-// Eight processes save, modify, send and tabulate on one data directory, and are killed at random.
+// Eight processes save, modify, send and tabulate on one data directory, and are killed at random moments and in the
+// middle of their writes.
 
 #include "exchange/reception.h"
 #include "exchange/sending.h"
@@ -6,8 +7,10 @@
 #include "reports/tabulations/tabulate.h"
 #include "support/invented_records.h"
 #include "support/test_site.h"
+#include "tests/table/support/faulty_files.h"
+#include "tests/table/support/fixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -24,49 +27,68 @@ using site::defunciones;
 
 constexpr int firstRecords = 10;
 constexpr int kills = 60;
+/// The processes at work at any moment.
+constexpr std::size_t places = 8;
+
+/// The deaths that a tabulation counted, as its "Total" column prints them: every age group and the unstated age.
+qint64 deathsIn(const reports::Tabulated& tabulated) {
+    const output::WorkTable& table = tabulated.table;
+    qint64 deaths = 0;
+    for (std::size_t row = 0; row < table.rows().size(); ++row)
+        for (const char* column : {"E_IGNORA", "E_0D_7D", "E_8D_28D", "E_29D_11M", "E_1A", "E_2A", "E_3A", "E_4A",
+                                   "E_5A_9A", "E_10A_14A", "E_15A_19A", "E_20A_49A", "E_50A_64A", "E_MAS65A"})
+            deaths += output::numberIn(table.at(row, column));
+    return deaths;
+}
+
+reports::Tabulated tabulated(const site::Site& site) {
+    return reports::tabulate(
+        site, {.variant = reports::variants().front(), .period = reports::Period({1900, 1, 1}, {2100, 1, 1})});
+}
 
 class BusyOffice : public testing::Test {
 protected:
-    using Job = void (BusyOffice::*)();
+    using Job = void (BusyOffice::*)(const site::Site&);
 
     BusyOffice() { addInventedRecords(office, site::deaths, firstRecords); }
 
-    // The jobs. Each confirms what a clerk would have been told was done.
+    // The jobs, each done by a clerk of the office. Each confirms what the clerk would have been told was done.
 
-    void save() {
-        table::Row row(office.open(defunciones).read(1));
+    void save(const site::Site& clerk) {
+        table::Row row(clerk.open(defunciones).read(1));
         const std::string name = "N" + std::to_string(random());
         row.set(defunciones.id22apepat, name).set(defunciones.id21nombre, name);
-        if (registers::appendRecord(office, site::deaths, row) == registers::Appending::Done)
+        if (registers::appendRecord(clerk, site::deaths, row) == registers::Appending::Done)
             confirm("saved", std::string(row.text(defunciones.codregistr)) + name);
     }
 
     /// Counts its changes in the record itself, and moves it in a tag each time.
-    void modify() {
+    void modify(const site::Site& clerk) {
         const table::RecordNumber record = 1 + random() % firstRecords;
-        if (auto lock = office.open(defunciones).lock(record)) {
+        if (auto lock = clerk.open(defunciones).lock(record)) {
             const std::string changes = std::to_string(changesOf(lock->row()) + 1);
             lock->row().set(defunciones.id23apemat, changes);
-            registers::rewriteRecord(office, site::deaths, *lock);
+            registers::rewriteRecord(clerk, site::deaths, *lock);
             confirm("modified", std::to_string(record) + ":" + changes);
         }
     }
 
-    void send() {
+    /// Two of them at once find the work area taken, which stops one. While the savers keep taking numbers, the
+    /// counter may stay held too long for the package to take its own; that clerk is told so, and tries again.
+    void send(const site::Site& clerk) {
         const exchange::Period always{{1900, 1, 1}, {2100, 1, 1}};
         for (const auto way : {exchange::sendUnsent, exchange::resendModified}) {
             try {
-                confirm("sent", way({office, site::deaths, outbox}, always).archive.string());
-            } catch (const exchange::Stopped&) { // nothing is due
+                confirm("sent", way({clerk, site::deaths, outbox}, always).archive.string());
+            } catch (const exchange::Stopped&) { // nothing is due, or the other sender is at work
+            } catch (const table::Error& refused) {
+                if (refused.kind() != table::Error::Kind::InUse)
+                    throw;
             }
         }
     }
 
-    void tabulate() {
-        const auto counted = reports::tabulate(
-            office, {.variant = reports::variants().front(), .period = reports::Period({1900, 1, 1}, {2100, 1, 1})});
-        confirm("tabulated", std::to_string(counted.table.rows().size()));
-    }
+    void tabulate(const site::Site& clerk) { confirm("tabulated", std::to_string(deathsIn(tabulated(clerk)))); }
 
     static int changesOf(const table::RowView& row) { return text::of(row, defunciones.id23apemat).toInt(); }
 
@@ -82,52 +104,91 @@ protected:
         return lines;
     }
 
+    /// A process that does the job over and over until it is killed: by the test at a random moment, or by itself in
+    /// the middle of a random write of its own, half of whose bytes it leaves on the disk.
     pid_t hire(Job job) {
         if (const pid_t worker = fork(); worker != 0)
             return worker;
         random.seed(getpid());
+        table::FaultyFiles files;
+        // A tabulation writes only its work table, and so has to be cut off sooner to be cut off at all.
+        const int lastWrite = job == &BusyOffice::tabulate ? 10 : 400;
+        files.plan(table::FaultyFiles::Fault::Exit, 1 + static_cast<int>(random() % lastWrite));
+        site::Site clerk(office.crutacliente(), office.crutadata(), files);
+        clerk.logIn(office.user());
+        clerk.setClock([now = office.now()] { return now; });
         try {
             for (const pid_t parent = getppid(); getppid() == parent;)
-                (this->*job)();
+                (this->*job)(clerk);
         } catch (const std::exception& failure) {
             confirm("failed", failure.what());
         }
-        _exit(1);
+        _exit(0); // the test is over, or the failure is told
     }
 
-    static void dismiss(pid_t worker) {
+    /// Whether the worker has ended; one that ended by a crash or an abort failed.
+    bool ended(pid_t worker, int waiting, std::size_t slot) {
+        int status = 0;
+        if (waitpid(worker, &status, waiting) != worker)
+            return false;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            ++killedByTheTest;
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE)
+            ++killedInAWrite.at(slot);
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            confirm("failed", "a worker ended with status " + std::to_string(status));
+        return true;
+    }
+
+    void dismiss(pid_t worker, std::size_t slot) {
         kill(worker, SIGKILL);
-        waitpid(worker, nullptr, 0);
+        ended(worker, 0, slot);
     }
 
+    /// Each job done a few times, and each place of work cut off in a write at least once.
     [[nodiscard]] bool everyJobWasDone() const {
         return std::ranges::all_of(std::array{"saved", "modified", "sent", "tabulated"},
-                                   [this](const char* what) { return confirmed(what).size() >= 5; });
+                                   [this](const char* what) { return confirmed(what).size() >= 5; }) &&
+               std::ranges::all_of(killedInAWrite, [](int kills) { return kills > 0; });
     }
 
     void work() {
-        const std::array jobs{&BusyOffice::save,   &BusyOffice::save,   &BusyOffice::save, &BusyOffice::save,
-                              &BusyOffice::modify, &BusyOffice::modify, &BusyOffice::send, &BusyOffice::tabulate};
-        std::array<pid_t, jobs.size()> workers{};
+        const std::array<Job, places> jobs{&BusyOffice::save,   &BusyOffice::save,    &BusyOffice::save,
+                                           &BusyOffice::modify, &BusyOffice::modify,  &BusyOffice::send,
+                                           &BusyOffice::send,   &BusyOffice::tabulate};
+        std::array<pid_t, places> workers{};
         std::ranges::transform(jobs, workers.begin(), [this](Job job) { return hire(job); });
         // The pauses grow, so that on a slow machine too each job is sometimes left to finish.
-        for (int round = 0; (round < kills || !everyJobWasDone()) && confirmed("failed").empty(); ++round) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(random() % (40 + 2 * round)));
+        // A job that never gets done, or writes past the files that cut it off, fails the test instead of holding it.
+        for (int round = 0;
+             (round < kills || (!everyJobWasDone() && round < 10 * kills)) && confirmed("failed").empty(); ++round) {
+            // Meanwhile each worker that ended in a write of its own is followed at once by another.
+            const auto pause =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % (40 + 2 * round));
+            do {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                for (std::size_t each = 0; each < jobs.size(); ++each)
+                    if (ended(workers[each], WNOHANG, each))
+                        workers[each] = hire(jobs[each]);
+            } while (std::chrono::steady_clock::now() < pause);
             const std::size_t victim = random() % jobs.size();
-            dismiss(workers[victim]);
+            dismiss(workers[victim], victim);
             workers[victim] = hire(jobs[victim]);
         }
-        std::ranges::for_each(workers, dismiss);
+        for (std::size_t each = 0; each < jobs.size(); ++each)
+            dismiss(workers[each], each);
     }
 
     TestSite office;
     const fs::path outbox = office.folder("envios");
     const fs::path confirmations = office.folder("confirmado");
     std::mt19937 random{1};
+    int killedByTheTest = 0;
+    std::array<int, places> killedInAWrite{};
 };
 
 /// Each record as its number, the name that it was saved with, and how often it was changed.
-std::multiset<std::string> contentsOf(const site::Site& site) {
+std::multiset<std::string> recordsOf(const site::Site& site) {
     std::multiset<std::string> contents;
     site.open(defunciones).scan([&](const table::RowView& row) {
         contents.insert(std::string(row.text(defunciones.codregistr)) + std::string(row.text(defunciones.id21nombre)) +
@@ -136,31 +197,68 @@ std::multiset<std::string> contentsOf(const site::Site& site) {
     return contents;
 }
 
+/// Every table is sound, and each of its tags holds every row, deleted ones too, in the order of its key.
+void expectEveryTagAgrees(const site::Site& site) {
+    for (const site::Declaration* declared : site::allTables()) {
+        SCOPED_TRACE(declared->name());
+        const table::Table table = site.open(*declared);
+        EXPECT_NO_THROW(table.verify());
+        if (!table.tags().empty())
+            table::expectSoundIndex(table);
+    }
+}
+
+template <typename Lines>
+bool repeatsNone(const Lines& lines) {
+    return std::set(lines.begin(), lines.end()).size() == static_cast<std::size_t>(lines.size());
+}
+
 TEST_F(BusyOffice, LosesNoConfirmedRecordRepeatsNoNumberAndPassesEverythingUp) {
     work();
     ASSERT_EQ(confirmed("failed"), std::vector<std::string>());
-    for (const site::Declaration* declared : site::allTables())
-        EXPECT_NO_THROW(office.open(*declared).verify()) << declared->name();
+    // Each job's writes pass through the files that end it, and so each job was cut off in some of them.
+    EXPECT_TRUE(everyJobWasDone());
+    EXPECT_GT(killedByTheTest, 0);
+    EXPECT_THAT(killedInAWrite, testing::Each(testing::Gt(0)));
+    // Whatever the kills interrupted, the next save takes a number of its own.
+    const std::size_t savedBefore = confirmed("saved").size();
+    save(office);
+    ASSERT_EQ(confirmed("saved").size(), savedBefore + 1) << "a killed clerk left the counter held";
+    expectEveryTagAgrees(office);
 
     const table::Table deaths = office.open(defunciones);
-    const QStringList numbers = office.column(defunciones, defunciones.codregistr);
-    EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), deaths.size());
+    EXPECT_TRUE(repeatsNone(office.column(defunciones, defunciones.codregistr)));
     for (const std::string& saved : confirmed("saved")) {
         const auto row = deaths.find(defunciones.byKey, "01000001" + saved.substr(0, 8));
         EXPECT_TRUE(row && row->text(defunciones.id22apepat) == saved.substr(8)) << saved;
     }
     const auto changes = confirmed("modified");
-    EXPECT_EQ(std::set(changes.begin(), changes.end()).size(), changes.size()) << "one change undid another";
+    EXPECT_TRUE(repeatsNone(changes)) << "one change undid another";
     for (const std::string& change : changes)
         EXPECT_GE(changesOf(deaths.read(std::stoul(change))), std::stoi(change.substr(change.find(':') + 1))) << change;
 
-    // What is still due goes now. Then the packages, those of killed senders among them, must add up to the register.
-    send();
+    // No record was ever lost from a tabulation, nor counted twice in one.
+    const reports::Tabulated here = tabulated(office);
+    const qint64 total = deathsIn(here);
+    EXPECT_EQ(total, static_cast<qint64>(deaths.count()));
+    for (const std::string& counted : confirmed("tabulated"))
+        EXPECT_TRUE(std::stoll(counted) >= firstRecords && std::stoll(counted) <= total) << counted;
+
+    // What is still due goes now. Then the packages, those of killed senders among them, must add up to the register:
+    // each one whole, under a number of its own, and the figures drawn from them those drawn here.
+    send(office);
+    EXPECT_TRUE(repeatsNone(office.column(site::logenviodef, site::logenviodef.numenvio)));
+    for (const std::string& archive : confirmed("sent"))
+        EXPECT_TRUE(fs::exists(archive)) << archive;
     const TestSite above({.glo_ccoddisa = "01", .glo_cptodig = "02"});
     for (const fs::path& package : std::set<fs::path>(fs::directory_iterator(outbox), {}))
-        if (text::fromPath(package).endsWith(".zip", Qt::CaseInsensitive))
-            std::ignore = exchange::Reception(above, site::deaths, package).merge();
-    EXPECT_EQ(contentsOf(above), contentsOf(office));
+        if (text::fromPath(package).endsWith(".zip", Qt::CaseInsensitive)) {
+            const exchange::Reception reception(above, site::deaths, package);
+            EXPECT_EQ(static_cast<qint64>(reception.merge().total()), reception.announced()) << package;
+        }
+    EXPECT_EQ(recordsOf(above), recordsOf(office));
+    EXPECT_EQ(tabulated(above).table.rows(), here.table.rows());
+    expectEveryTagAgrees(above);
 }
 
 } // namespace
