@@ -95,6 +95,11 @@ TEST_F(SearchWindows, EachListHandsBackItsRowAndNothingOnEsc) {
         open(window);
         clerk.keys("{Tab}{Down}{Esc}");
         EXPECT_EQ(chosen, nothing);
+
+        open(window);
+        clerk.keys("{Tab}{Down}");
+        clerk.click("closeBox");
+        EXPECT_EQ(chosen, nothing);
     }
 }
 
@@ -202,7 +207,7 @@ TEST_F(SearchWindows, ARecordNumberIsFoundOnlyAmongThoseOfThisSite) {
         site.addRecord(*records, {{records->codregistr, "00000077"}, {records->table.ptodigi, "02"}});
 
         open(window);
-        clerk.keys("\n77\n");
+        clerk.keys("{Esc}{Ctrl+F4}\n77\n");
         EXPECT_EQ(clerk.message(), "Registro 00000077 no Encontrado");
         clerk.keys("{Alt+R}");
         EXPECT_EQ(clerk.screen(), window);
