@@ -11,6 +11,29 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::SizeIs
 
 class Backup : public testing::Test {
 protected:
+    /// How many rows each table of an archive holds, as "name:count;" in the order of the names, read by dbfread. No
+    /// memo file travels: the profiles' descriptions stay at home.
+    QString readIndependently(const Path& archive) const {
+        const Path folder = office.folder("leido");
+        remove_all(folder);
+        unzipInto(office.folder("leido"), archive);
+        const QString script = "import pathlib, dbfread\n"
+                               "for table in sorted(pathlib.Path('.').glob('*.dbf')):\n"
+                               "    rows = dbfread.DBF(table, encoding='cp1252', ignore_missing_memofile=True)\n"
+                               "    print(table.stem, len(list(rows)), sep=':', end=';')";
+        return runIn(folder, "/usr/bin/python3", {"-c", script});
+    }
+
+    QString ourCounts(const site::Register& which) const {
+        std::map<std::string, std::size_t> counts;
+        for (const site::Declaration* declared : backupTables(which))
+            counts[declared->name()] = office.open(*declared).size();
+        QString all;
+        for (const auto& [name, count] : counts)
+            all += QString("%1:%2;").arg(text::fromStored(name)).arg(count);
+        return all;
+    }
+
     Path make(const site::Register& which, const Progress& progress = {}) const {
         return backUp(office, which, office.folder("copias"), progress);
     }
@@ -34,6 +57,7 @@ TEST_F(Backup, RestoredIntoANewInstallationGivesTheSameRows) {
         runIn(office.directory(), "unzip", {"-t", text::fromPath(archive)});
         EXPECT_THAT(entriesOf(archive), SizeIs(tables));
         EXPECT_THAT(filesIn(office.crutaback()), IsEmpty());
+        EXPECT_EQ(readIndependently(archive), ourCounts(*which));
 
         restore(fresh, *which, archive);
         for (const site::Declaration* declared : backupTables(*which))
