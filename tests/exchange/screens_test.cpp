@@ -125,6 +125,13 @@ TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     EXPECT_EQ(press("{End}{Backspace}12{Alt+B}"), "No se encontro el envio Nº12");
     EXPECT_EQ(list.cell(list.currentRow(), 0), "2");
     EXPECT_EQ(clerk.cursor(), "grdlog");
+    EXPECT_TRUE(clerk.fits());
+
+    office.receive(births, office.crutadata() / "SNAC010000010003.zip");
+    open("frmconsultaenvio21");
+    EXPECT_EQ(clerk.text("txttotal"), "1");
+    EXPECT_TRUE(listed("grdlog", 0).endsWith("|15/06/2024|0|2|2"));
+    EXPECT_TRUE(clerk.fits());
 }
 
 TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRecords) {
@@ -178,6 +185,7 @@ TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich)
     const table::Table inUse = office.open(site::kutadisa);
 
     open("frmacttabunzip");
+    EXPECT_TRUE(clerk.fits());
     pick(outbox / "tablas.zip");
     clerk.keys("{Alt+A}");
     EXPECT_EQ(press("{Alt+A}"), "No se puede actualizar Tabla 'KUTADISA.DBF'\npor que esta en Uso");
@@ -199,6 +207,7 @@ TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich)
 
 TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
     open("frmbackupzipdef");
+    EXPECT_TRUE(clerk.fits());
     pick(outbox);
     const Path archive = outbox / "BKDEF240615.zip";
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE COPIA DE RESPALDO FINALIZADO\nSE HA CREADO EL ARCHIVO " +
@@ -212,6 +221,7 @@ TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "El archivo " + text::fromPath(archive) + "\n No es un Archivo Backup");
     clerk.keys("{Alt+S}");
     open("frmrestoreunzipdef");
+    EXPECT_TRUE(clerk.fits());
     pick(archive);
     EXPECT_TRUE(press("{Alt+I}{Alt+A}").contains("REALIZADA EL 15/06/24\n"));
     EXPECT_EQ(office.states(deaths), "N");
@@ -221,6 +231,7 @@ TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
 
 TEST_F(ExchangeScreens, AReindexEndsWellOnlyWhenNoWindowHoldsATable) {
     open("frmreindex");
+    EXPECT_TRUE(clerk.fits());
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE REINDEXADO TERMINADO");
     open("frmconsultaenvio2");
     open("frmreindex");
