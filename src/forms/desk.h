@@ -41,7 +41,6 @@ public:
 
     /// Ends serve() and every run(); questions still open count as refused.
     void quit() { quitting_ = true; }
-    [[nodiscard]] bool isQuitting() const { return quitting_; }
 
     /// Runs the action inside the error boundary before the next input, unless its owner is gone by then.
     void soon(QObject& owner, Action action);

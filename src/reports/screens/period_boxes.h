@@ -19,7 +19,6 @@ public:
 
     [[nodiscard]] Period period() const { return {first_.date(), last_.date()}; }
     [[nodiscard]] forms::DateBox& firstBox() const { return first_; }
-    [[nodiscard]] forms::DateBox& lastBox() const { return last_; }
 
 private:
     forms::DateBox& first_;
