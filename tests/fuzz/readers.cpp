@@ -70,6 +70,13 @@ void Readers::tryFile(const std::string& extension, std::string_view bytes) cons
     allowingErrors([&] { readEveryWay(Table::open(dbf)); });
     allowingErrors([&] { write(Table::open(dbf)); });
     allowingErrors([&] { Table::open(directory_.path(), people).verify(); });
+
+    // A garbled number must not send a write far beyond the end of a file: the file would grow towards its limit.
+    constexpr std::uintmax_t room = 1 << 20;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_.path()))
+        if (const auto before = files.find(entry.path().filename());
+            entry.is_regular_file() && entry.file_size() > (before == files.end() ? 0 : before->second.size()) + room)
+            throw std::logic_error(entry.path().filename().string() + " grew out of all proportion");
 }
 
 } // namespace quorvane::fuzz

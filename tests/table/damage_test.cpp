@@ -122,10 +122,25 @@ TEST_F(Damage, AFileAboutToPassTwoGiBIsRefusedUntouched) {
     EXPECT_THAT([&] { table.append(Row(wide)); }, fails(Error::Kind::Full, "ancha.dbf"));
     EXPECT_EQ(table.size(), most);
 
+    // A memo file just short of the limit, whose last blocks were never written.
     overwrite(fpt, 0, big(4, fileSizeLimit / 64));
+    systemFiles().open(fpt, FileSystem::IfMissing::Fail)->resize(fileSizeLimit / 64 * 64);
     EXPECT_THAT([&] { Table::open(dbf).append(person(1).set(people.notes, "nota")); },
                 fails(Error::Kind::Full, "personas.fpt"));
     EXPECT_EQ(rowsOf(Table::open(dbf)), rows);
+}
+
+TEST_F(Damage, AMemoHeaderBeyondTheEndRefusesNewTextsAndStretchesNothing) {
+    const std::uintmax_t size = fs::file_size(fpt);
+    overwrite(fpt, 0, big(4, 1 << 22)); // 256 MiB into a file of a few kilobytes
+    Table table = Table::open(directory, people);
+    EXPECT_THAT([&] { table.append(person(301).set(people.notes, "nota")); },
+                fails(Error::Kind::Damaged, "personas.fpt"));
+    EXPECT_EQ(fs::file_size(fpt), size);
+    EXPECT_EQ(rowsOf(table), rows);
+
+    overwrite(fpt, 0, big(4, size / 64 + 1)); // one block more than the file has is not yet a fault
+    EXPECT_EQ(table.append(person(301).set(people.notes, "nota")), 301U);
 }
 
 /// Whatever scripts/fuzz has found, and a few garblings of each file's first bytes so that its harness stays in repair.

@@ -46,8 +46,14 @@ std::string MemoFile::read(std::string_view cell) {
 std::string MemoFile::add(const Column& column, std::string_view text) {
     std::uint64_t block = 0;
     if (!text.empty()) {
-        // Whatever the header says, nothing that is already in the file is written over.
-        block = std::max(getBig(readExactly(*file_, 0, 4).data(), 4), blocksFor(file_->size()));
+        // Whatever the header says, nothing that is already in the file is written over. A header that counts more
+        // blocks than the file holds, the last one cut short, is garbled or of a file cut off: going by it would
+        // stretch the file towards its limit, and going by the size would give new texts the blocks of lost ones.
+        const std::uint64_t stored = blocksFor(file_->size());
+        block = getBig(readExactly(*file_, 0, 4).data(), 4);
+        if (block > stored + 1)
+            throw Error(Error::Kind::Damaged, file_->path(), "su cabecera no es válida");
+        block = std::max(block, stored);
         std::string bytes = big(4, textKind) + big(4, text.size()) + std::string(text);
         bytes.resize(blocksFor(bytes.size()) * blockSize_);
         requireBelowLimit(*file_, block * blockSize_ + bytes.size());
