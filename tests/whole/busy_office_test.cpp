@@ -1,9 +1,10 @@
-// Eight processes save, modify, send and tabulate on one data directory, and are killed at random moments and in the
-// middle of their writes.
+// Eight processes save, modify, send and tabulate births and deaths on one data directory, and are killed at random
+// moments and in the middle of their writes.
 
 #include "exchange/reception.h"
 #include "exchange/sending.h"
 #include "registers/keeping.h"
+#include "reports/monthly_births.h"
 #include "reports/tabulations/tabulate.h"
 #include "support/invented_records.h"
 #include "support/test_site.h"
@@ -46,30 +47,62 @@ reports::Tabulated tabulated(const site::Site& site) {
         site, {.variant = reports::variants().front(), .period = reports::Period({1900, 1, 1}, {2100, 1, 1})});
 }
 
+/// A register as the clerks here key it: a name that a save gives, and a count of changes that each modification
+/// raises, in a column of its own tag.
+struct Keyed {
+    const site::Register& which;
+    const table::Column& name;
+    const table::Column& changes;
+
+    std::string confirmation(const char* what) const { return what + std::string(".") + which.table.name(); }
+    int changesOf(const table::RowView& row) const { return text::of(row, changes).toInt(); }
+};
+const Keyed keyedDeaths{site::deaths, defunciones.id22apepat, defunciones.id23apemat};
+const Keyed keyedBirths{site::births, site::nacidviv.a10apllptm, site::nacidviv.a10apllmtm};
+const Keyed* const bothRegisters[] = {&keyedDeaths, &keyedBirths};
+
 class BusyOffice : public testing::Test {
 protected:
     using Job = void (BusyOffice::*)(const site::Site&);
 
-    BusyOffice() { addInventedRecords(office, site::deaths, firstRecords); }
+    BusyOffice() {
+        for (const Keyed* keyed : bothRegisters) {
+            addInventedRecords(office, keyed->which, firstRecords);
+            office.folder(outboxName(*keyed));
+        }
+    }
+
+    const Keyed& eitherRegister() { return *bothRegisters[random() % 2]; }
 
     // The jobs, each done by a clerk of the office. Each confirms what the clerk would have been told was done.
 
-    void save(const site::Site& clerk) {
-        table::Row row(clerk.open(defunciones).read(1));
+    void save(const site::Site& clerk) { saveIn(clerk, eitherRegister()); }
+
+    /// A birth takes the form after the highest one stored, as does any other clerk keying one just then: only one of
+    /// them may store it.
+    void saveIn(const site::Site& clerk, const Keyed& keyed) {
+        const table::Table records = clerk.open(keyed.which.table);
+        table::Row row(records.read(1));
         const std::string name = "N" + std::to_string(random());
-        row.set(defunciones.id22apepat, name).set(defunciones.id21nombre, name);
-        if (registers::appendRecord(clerk, site::deaths, row) == registers::Appending::Done)
-            confirm("saved", std::string(row.text(defunciones.codregistr)) + name);
+        row.set(keyed.name, name).set(keyed.changes, "0");
+        if (keyed.which == site::births) {
+            table::Cursor highest = records.cursor(keyed.which.bySerial, {.descending = true});
+            const qint64 next = highest.first() ? text::of(*highest, keyed.which.serial).toLongLong() + 1 : 1;
+            text::put(row, keyed.which.serial, QString::number(next).rightJustified(9, '0'));
+        }
+        if (registers::appendRecord(clerk, keyed.which, row) == registers::Appending::Done)
+            confirm(keyed.confirmation("saved"), std::string(row.text(keyed.which.codregistr)) + name);
     }
 
     /// Counts its changes in the record itself, and moves it in a tag each time.
     void modify(const site::Site& clerk) {
+        const Keyed& keyed = eitherRegister();
         const table::RecordNumber record = 1 + random() % firstRecords;
-        if (auto lock = clerk.open(defunciones).lock(record)) {
-            const std::string changes = std::to_string(changesOf(lock->row()) + 1);
-            lock->row().set(defunciones.id23apemat, changes);
-            registers::rewriteRecord(clerk, site::deaths, *lock);
-            confirm("modified", std::to_string(record) + ":" + changes);
+        if (auto lock = clerk.open(keyed.which.table).lock(record)) {
+            const std::string changes = std::to_string(keyed.changesOf(lock->row()) + 1);
+            lock->row().set(keyed.changes, changes);
+            registers::rewriteRecord(clerk, keyed.which, *lock);
+            confirm(keyed.confirmation("modified"), std::to_string(record) + ":" + changes);
         }
     }
 
@@ -77,26 +110,32 @@ protected:
     /// counter may stay held too long for the package to take its own; that clerk is told so, and tries again.
     void send(const site::Site& clerk) {
         const exchange::Period always{{1900, 1, 1}, {2100, 1, 1}};
-        for (const auto way : {exchange::sendUnsent, exchange::resendModified}) {
-            try {
-                confirm("sent", way({clerk, site::deaths, outbox}, always).archive.string());
-            } catch (const exchange::Stopped&) { // nothing is due, or the other sender is at work
-            } catch (const table::Error& refused) {
-                if (refused.kind() != table::Error::Kind::InUse)
-                    throw;
+        for (const Keyed* keyed : bothRegisters)
+            for (const auto way : {exchange::sendUnsent, exchange::resendModified}) {
+                try {
+                    confirm("sent", way({clerk, keyed->which, outboxOf(*keyed)}, always).archive.string());
+                } catch (const exchange::Stopped&) { // nothing is due, or the other sender is at work
+                } catch (const table::Error& refused) {
+                    if (refused.kind() != table::Error::Kind::InUse)
+                        throw;
+                }
             }
-        }
     }
 
-    void tabulate(const site::Site& clerk) { confirm("tabulated", std::to_string(deathsIn(tabulated(clerk)))); }
+    /// The births are only counted, for what a count leaves behind in the data directory.
+    void tabulate(const site::Site& clerk) {
+        confirm("tabulated", std::to_string(deathsIn(tabulated(clerk))));
+        std::ignore = reports::countMonthlyBirths(clerk, reports::BirthsBy::Facility, 2024);
+    }
 
-    static int changesOf(const table::RowView& row) { return text::of(row, defunciones.id23apemat).toInt(); }
+    static std::string outboxName(const Keyed& keyed) { return "envios-" + keyed.which.table.name(); }
+    fs::path outboxOf(const Keyed& keyed) const { return office.folder(outboxName(keyed)); }
 
-    void confirm(const char* what, const std::string& detail) const {
+    void confirm(const std::string& what, const std::string& detail) const {
         std::ofstream(confirmations / what, std::ios::app) << detail + "\n";
     }
 
-    [[nodiscard]] std::vector<std::string> confirmed(const char* what) const {
+    [[nodiscard]] std::vector<std::string> confirmed(const std::string& what) const {
         std::vector<std::string> lines;
         std::ifstream file(confirmations / what);
         for (std::string line; std::getline(file, line);)
@@ -147,7 +186,8 @@ protected:
 
     /// Each job done a few times, and each place of work cut off in a write at least once.
     [[nodiscard]] bool everyJobWasDone() const {
-        return std::ranges::all_of(std::array{"saved", "modified", "sent", "tabulated"},
+        return std::ranges::all_of(std::array{"saved.defunciones", "saved.nacidviv", "modified.defunciones",
+                                              "modified.nacidviv", "sent", "tabulated"},
                                    [this](const char* what) { return confirmed(what).size() >= 5; }) &&
                std::ranges::all_of(killedInAWrite, [](int kills) { return kills > 0; });
     }
@@ -180,7 +220,6 @@ protected:
     }
 
     TestSite office;
-    const fs::path outbox = office.folder("envios");
     const fs::path confirmations = office.folder("confirmado");
     std::mt19937 random{1};
     int killedByTheTest = 0;
@@ -188,11 +227,11 @@ protected:
 };
 
 /// Each record as its number, the name that it was saved with, and how often it was changed.
-std::multiset<std::string> recordsOf(const site::Site& site) {
+std::multiset<std::string> recordsOf(const site::Site& site, const Keyed& keyed) {
     std::multiset<std::string> contents;
-    site.open(defunciones).scan([&](const table::RowView& row) {
-        contents.insert(std::string(row.text(defunciones.codregistr)) + std::string(row.text(defunciones.id21nombre)) +
-                        ":" + std::string(row.text(defunciones.id23apemat)));
+    site.open(keyed.which.table).scan([&](const table::RowView& row) {
+        contents.insert(std::string(row.text(keyed.which.codregistr)) + std::string(row.text(keyed.name)) + ":" +
+                        std::string(row.text(keyed.changes)));
     });
     return contents;
 }
@@ -220,43 +259,57 @@ TEST_F(BusyOffice, LosesNoConfirmedRecordRepeatsNoNumberAndPassesEverythingUp) {
     EXPECT_TRUE(everyJobWasDone());
     EXPECT_GT(killedByTheTest, 0);
     EXPECT_THAT(killedInAWrite, testing::Each(testing::Gt(0)));
-    // Whatever the kills interrupted, the next save takes a number of its own.
-    const std::size_t savedBefore = confirmed("saved").size();
-    save(office);
-    ASSERT_EQ(confirmed("saved").size(), savedBefore + 1) << "a killed clerk left the counter held";
-    expectEveryTagAgrees(office);
 
-    const table::Table deaths = office.open(defunciones);
-    EXPECT_TRUE(repeatsNone(office.column(defunciones, defunciones.codregistr)));
-    for (const std::string& saved : confirmed("saved")) {
-        const auto row = deaths.find(defunciones.byKey, "01000001" + saved.substr(0, 8));
-        EXPECT_TRUE(row && row->text(defunciones.id22apepat) == saved.substr(8)) << saved;
+    for (const Keyed* keyed : bothRegisters) {
+        const site::Register& which = keyed->which;
+        SCOPED_TRACE(which.table.name());
+        // Whatever the kills interrupted, the next save takes a number of its own.
+        const std::size_t savedBefore = confirmed(keyed->confirmation("saved")).size();
+        saveIn(office, *keyed);
+        ASSERT_EQ(confirmed(keyed->confirmation("saved")).size(), savedBefore + 1) << "a killed clerk held the counter";
+
+        const table::Table records = office.open(which.table);
+        EXPECT_TRUE(repeatsNone(office.column(which.table, which.codregistr)));
+        const std::size_t numberWidth = which.codregistr.width();
+        for (const std::string& saved : confirmed(keyed->confirmation("saved"))) {
+            const auto row = records.find(which.byKey, "01000001" + saved.substr(0, numberWidth));
+            EXPECT_TRUE(row && row->text(keyed->name) == saved.substr(numberWidth)) << saved;
+        }
+        const auto changes = confirmed(keyed->confirmation("modified"));
+        EXPECT_TRUE(repeatsNone(changes)) << "one change undid another";
+        for (const std::string& change : changes)
+            EXPECT_GE(keyed->changesOf(records.read(std::stoul(change))),
+                      std::stoi(change.substr(change.find(':') + 1)))
+                << change;
     }
-    const auto changes = confirmed("modified");
-    EXPECT_TRUE(repeatsNone(changes)) << "one change undid another";
-    for (const std::string& change : changes)
-        EXPECT_GE(changesOf(deaths.read(std::stoul(change))), std::stoi(change.substr(change.find(':') + 1))) << change;
+    QStringList forms = office.column(site::nacidviv, site::nacidviv.numformat);
+    forms.removeAll(QString());
+    EXPECT_TRUE(repeatsNone(forms)) << "two clerks stored one birth form";
+    expectEveryTagAgrees(office);
 
     // No record was ever lost from a tabulation, nor counted twice in one.
     const reports::Tabulated here = tabulated(office);
     const qint64 total = deathsIn(here);
-    EXPECT_EQ(total, static_cast<qint64>(deaths.count()));
+    EXPECT_EQ(total, static_cast<qint64>(office.open(defunciones).count()));
     for (const std::string& counted : confirmed("tabulated"))
         EXPECT_TRUE(std::stoll(counted) >= firstRecords && std::stoll(counted) <= total) << counted;
 
-    // What is still due goes now. Then the packages, those of killed senders among them, must add up to the register:
+    // What is still due goes now. Then the packages, those of killed senders among them, must add up to the registers:
     // each one whole, under a number of its own, and the figures drawn from them those drawn here.
     send(office);
-    EXPECT_TRUE(repeatsNone(office.column(site::logenviodef, site::logenviodef.numenvio)));
     for (const std::string& archive : confirmed("sent"))
         EXPECT_TRUE(fs::exists(archive)) << archive;
     const TestSite above({.glo_ccoddisa = "01", .glo_cptodig = "02"});
-    for (const fs::path& package : std::set<fs::path>(fs::directory_iterator(outbox), {}))
-        if (text::fromPath(package).endsWith(".zip", Qt::CaseInsensitive)) {
-            const exchange::Reception reception(above, site::deaths, package);
-            EXPECT_EQ(static_cast<qint64>(reception.merge().total()), reception.announced()) << package;
-        }
-    EXPECT_EQ(recordsOf(above), recordsOf(office));
+    for (const Keyed* keyed : bothRegisters) {
+        const site::SendLog& log = keyed->which.sendLog;
+        EXPECT_TRUE(repeatsNone(office.column(log, log.numenvio))) << log.name();
+        for (const fs::path& package : std::set<fs::path>(fs::directory_iterator(outboxOf(*keyed)), {}))
+            if (text::fromPath(package).endsWith(".zip", Qt::CaseInsensitive)) {
+                const exchange::Reception reception(above, keyed->which, package);
+                EXPECT_EQ(static_cast<qint64>(reception.merge().total()), reception.announced()) << package;
+            }
+        EXPECT_EQ(recordsOf(above, *keyed), recordsOf(office, *keyed)) << keyed->which.table.name();
+    }
     EXPECT_EQ(tabulated(above).table.rows(), here.table.rows());
     expectEveryTagAgrees(above);
 }
