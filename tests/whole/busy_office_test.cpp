@@ -236,14 +236,17 @@ std::multiset<std::string> recordsOf(const site::Site& site, const Keyed& keyed)
     return contents;
 }
 
-/// Every table is sound, and each of its tags holds every row, deleted ones too, in the order of its key.
+/// The table is sound, and each of its tags holds every row, deleted ones too, in the order of its key.
+void expectTagsAgree(const table::Table& table) {
+    EXPECT_NO_THROW(table.verify());
+    if (!table.tags().empty())
+        table::expectSoundIndex(table);
+}
+
 void expectEveryTagAgrees(const site::Site& site) {
     for (const site::Declaration* declared : site::allTables()) {
         SCOPED_TRACE(declared->name());
-        const table::Table table = site.open(*declared);
-        EXPECT_NO_THROW(table.verify());
-        if (!table.tags().empty())
-            table::expectSoundIndex(table);
+        expectTagsAgree(site.open(*declared));
     }
 }
 
@@ -259,6 +262,13 @@ TEST_F(BusyOffice, LosesNoConfirmedRecordRepeatsNoNumberAndPassesEverythingUp) {
     EXPECT_TRUE(everyJobWasDone());
     EXPECT_GT(killedByTheTest, 0);
     EXPECT_THAT(killedInAWrite, testing::Each(testing::Gt(0)));
+    // The work tables that the counts left behind, whole, though some runs were cut off while writing them.
+    for (const char* workTable : {"Lista667.dbf", "tempdist.dbf"}) {
+        SCOPED_TRACE(workTable);
+        const fs::path left = office.crutadata() / workTable;
+        ASSERT_TRUE(fs::exists(left));
+        expectTagsAgree(table::Table::open(left));
+    }
 
     for (const Keyed* keyed : bothRegisters) {
         const site::Register& which = keyed->which;
