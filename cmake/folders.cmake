@@ -13,10 +13,19 @@ function(quorvane_folder name)
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
 
+    # Where Qt keeps the headers of its widgets, which no rule may include.
+    set(widgets "")
+    if(TARGET Qt6::Widgets)
+        get_target_property(qt_includes Qt6::Widgets INTERFACE_INCLUDE_DIRECTORIES)
+        list(FILTER qt_includes INCLUDE REGEX "/QtWidgets$")
+        list(POP_FRONT qt_includes widgets)
+    endif()
+
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
     add_custom_command(
         OUTPUT ${checked}
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DREACH=${reach}" -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DREACH=${reach}" "-DWIDGETS=${widgets}" -P
+                ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         COMMAND ${CMAKE_COMMAND} -E touch ${checked}
         DEPENDS ${sources}
         COMMENT "Checking the includes of src/${name}"
