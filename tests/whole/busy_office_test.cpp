@@ -165,14 +165,14 @@ protected:
         _exit(0); // the test is over, or the failure is told
     }
 
-    /// Whether the worker has ended; one that ended by a crash or an abort failed.
+    /// Whether the worker has ended; one that ended by a crash, an abort or a sanitizer's finding failed.
     bool ended(pid_t worker, int waiting, std::size_t slot) {
         int status = 0;
         if (waitpid(worker, &status, waiting) != worker)
             return false;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             ++killedByTheTest;
-        else if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE)
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == table::FaultyFiles::exitStatus)
             ++killedInAWrite.at(slot);
         else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             confirm("failed", "a worker ended with status " + std::to_string(status));

@@ -90,7 +90,7 @@ void FaultyFiles::operate(const fs::path& path, const std::function<void()>& doH
     if (now && doHalf)
         doHalf();
     if (now && fault_ == Fault::Exit)
-        std::_Exit(EXIT_FAILURE);
+        std::_Exit(exitStatus);
     if (now || (struck_ && fault_ != Fault::Failure))
         throw Error(Error::Kind::Full, path);
 }

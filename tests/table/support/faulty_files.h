@@ -17,8 +17,10 @@ public:
         Failure,  ///< that one operation reports a full disk
         Kill,     ///< neither it nor any later one is done
         PowerCut, ///< a kill, to be followed by loseUnsyncedWrites()
-        Exit,     ///< the process ends on the spot
+        Exit,     ///< the process ends on the spot, with exitStatus
     };
+    /// Not 1, with which a sanitizer ends a process that it caught, so that its finding is not taken for the exit.
+    static constexpr int exitStatus = 7;
 
     /// Operations count from the next one, which is 1.
     void plan(Fault fault, int operation);
