@@ -23,7 +23,8 @@ void appendMany(Table& table, int count) {
 }
 
 const Work works[] = {
-    {"Append", [](Table& table) { table.append(person(900, "NUEVO").set(people.notes, "una nota")); }},
+    // A text of several blocks, so that losing some of them while keeping the memo header would show.
+    {"Append", [](Table& table) { table.append(person(900, "NUEVO").set(people.notes, std::string(300, 'n'))); }},
     {"Rewrite",
      [](Table& table) {
          ASSERT_TRUE(table.update(5, [](Row& row) { row = person(901, "OTRO").set(people.notes, "otra"); }));
@@ -114,7 +115,7 @@ TEST_P(EachWriteInTurn, LeavesTheTableAsBeforeOrAsAfter) {
         EXPECT_TRUE(acceptable(fault, confirmed, rows == before, rows == after));
         EXPECT_THAT(table.tags(), testing::Contains(undeclared));
         expectSoundIndex(table);
-        EXPECT_EQ(table.append(person(999)), rows.size() + 1);
+        EXPECT_EQ(table.append(person(999).set(people.notes, "nota")), rows.size() + 1);
         EXPECT_TRUE(table.find(people.byKey, "01   999"));
     }
 }

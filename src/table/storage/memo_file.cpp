@@ -58,7 +58,7 @@ std::string MemoFile::add(const Column& column, std::string_view text) {
         bytes.resize(blocksFor(bytes.size()) * blockSize_);
         requireBelowLimit(*file_, block * blockSize_ + bytes.size());
         file_->write(block * blockSize_, bytes);
-        file_->write(0, big(4, block + blocksFor(bytes.size())));
+        counted_ = block + blocksFor(bytes.size());
     }
     if (column.width() == binaryCell)
         return little(binaryCell, block);
@@ -66,9 +66,21 @@ std::string MemoFile::add(const Column& column, std::string_view text) {
     return std::string(column.width() - digits.size(), ' ') + digits;
 }
 
+void MemoFile::confirm() {
+    if (counted_ == 0)
+        return;
+    file_->sync();
+    file_->write(0, big(4, counted_));
+    file_->sync();
+    counted_ = 0;
+}
+
 void MemoFile::clear() {
-    file_->resize(headerSize);
+    // The header first, and on the disk, so that it never counts blocks that the file has lost.
     file_->write(0, big(4, blocksFor(headerSize)));
+    file_->sync();
+    file_->resize(headerSize);
+    counted_ = 0;
 }
 
 } // namespace quorvane::table

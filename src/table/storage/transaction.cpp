@@ -71,7 +71,7 @@ void Transaction::commit() {
         return;
     writeNewRows();
     if (wroteMemos_)
-        store_->memos().file().sync();
+        store_->memos().confirm();
 
     std::optional<std::vector<Patch>> pages;
     try {
