@@ -1,5 +1,5 @@
 #include "deaths/death_screens.h"
-#include "tests/table/support/faulty_files.h"
+#include "support/faulty_disk.h"
 
 namespace quorvane::deaths {
 namespace {
@@ -124,18 +124,9 @@ TEST_F(DeathEntry, TheTimeIsStoredAsItWasTyped) {
     }
 }
 
-/// A base of its own, so that the disk outlives the screens that have its files open.
-struct Disk {
-    table::FaultyFiles files;
-};
-
-class DeathEntryOnAFullDisk : protected Disk, public DeathEntry {
+class DeathEntryOnAFullDisk : protected tests::FaultyDisk, public DeathEntry {
 protected:
-    DeathEntryOnAFullDisk() {
-        site::Site workstation(site.directory(), site.directory(), files);
-        workstation.logIn(site.user());
-        static_cast<site::Site&>(site) = workstation;
-    }
+    DeathEntryOnAFullDisk() { mount(site); }
 };
 
 // A death called lost although it was stored would be saved again, and counted twice.

@@ -1,7 +1,7 @@
 #include "shell/screens/users_screen.h"
 #include "support/clerk.h"
+#include "support/faulty_disk.h"
 #include "support/test_site.h"
-#include "table/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
@@ -74,18 +74,9 @@ TEST_F(Users, PastTheLastAccountThereIsNoneToEdit) {
     EXPECT_EQ(clerk.text("nombre"), "ADMIN");
 }
 
-/// A base of its own, so that the disk outlives the screen that has its files open.
-struct Disk {
-    table::FaultyFiles files;
-};
-
-class UsersOnAFullDisk : protected Disk, public Users {
+class UsersOnAFullDisk : protected FaultyDisk, public Users {
 protected:
-    UsersOnAFullDisk() {
-        site::Site workstation(office.directory(), office.directory(), files);
-        workstation.logIn(office.user());
-        static_cast<site::Site&>(office) = workstation;
-    }
+    UsersOnAFullDisk() { mount(office); }
 };
 
 // An account that the administrator was told is made must log in, and one that was not must not exist.
