@@ -3,6 +3,7 @@
 #include "catalogs/screens/searches.h"
 #include "deaths/cause_checks.h"
 #include "deaths/review/correction.h"
+#include "registers/screens/browser_screen.h"
 #include "registers/screens/record_boxes.h"
 #include "text/spanish.h"
 
@@ -13,9 +14,6 @@ using namespace forms;
 using site::defunciones;
 
 constexpr char correctionTitle[] = "Modificar Registro de Defuncion";
-
-/// As wide as the lists of the other death screens: the grid has twenty columns to show.
-constexpr int listWidth = 1320;
 
 } // namespace
 
@@ -48,7 +46,8 @@ void ReviewScreen::layOut() {
     const Item moves =
         navigation(grid_, {"Primer Registro", "Registro anterior", "Registro Siguiente", "Ultimo Registro"},
                    {.names = {"Command5", "Command4", "Command6", "Command2"}, .passesLast = true});
-    list_.setMinimumWidth(listWidth);
+    // As wide as the record lists of the other death screens: the grid has twenty columns to show.
+    list_.setMinimumWidth(registers::certificateRoom.width());
     list_.with(grow(column({
         row({filter_.panels(), grow(record_.origin())}),
         heading("Registro de Defunciones"),

@@ -3,14 +3,8 @@
 #include <QStackedLayout>
 
 namespace quorvane::registers {
-namespace {
 
 using namespace forms;
-
-/// The list takes as much room as a certificate, so that the window does not jump when a record is opened.
-constexpr QSize certificateRoom(1320, 608);
-
-} // namespace
 
 BrowserScreen::BrowserScreen(Desk& desk, site::Site& site, const Browsing& browsing, Use use)
     : PanelScreen(desk, site, browsing.carrier, use), grid_(add<RecordGrid>("Grid1", {site, browsing.listing})),

@@ -7,6 +7,9 @@ class QStackedLayout;
 
 namespace quorvane::registers {
 
+/// What a record list takes: as much room as a certificate, so that the window does not jump when a record is opened.
+constexpr QSize certificateRoom(1320, 608);
+
 /// All that tells one register's modification or query screen from the other's.
 struct Browsing {
     Carrier carrier;
