@@ -70,22 +70,21 @@ class Installation:
 
     def read_independently(self):
         """Reads every table with dbfread and walks every tag with xBase's index_dump; returns the tables' names."""
-        tables = []
-        for file in sorted(self.path.rglob("*")):
-            if file.suffix.lower() == ".dbf":
-                table = dbfread.DBF(str(file), encoding="cp1252", char_decode_errors="strict")
-                rows = list(table)
-                assert len(rows) == table.header.numrecords, file
-                tables.append(file.relative_to(self.path).with_suffix("").as_posix().lower())
-            elif file.suffix.lower() == ".cdx":
-                tags = subprocess.run(["index_dump", "--type=char", file], check=True, capture_output=True,
-                                      text=True).stdout.split()
-                assert tags, file
-                for tag in tags:
-                    walked = subprocess.run(["index_dump", "--type=char", file, tag], check=True,
-                                            capture_output=True).stdout.count(b"\n")
-                    assert walked == len(dbfread.DBF(str(file.with_suffix(".dbf")))), (file, tag)
-        return tables
+        files = sorted(self.path.rglob("*"))
+        counts = {}  # the rows of each table, by its name without the extension
+        for file in (file for file in files if file.suffix.lower() == ".dbf"):
+            table = dbfread.DBF(str(file), encoding="cp1252", char_decode_errors="strict")
+            counts[file.with_suffix("")] = len(list(table))
+            assert counts[file.with_suffix("")] == table.header.numrecords, file
+        for file in (file for file in files if file.suffix.lower() == ".cdx"):
+            tags = subprocess.run(["index_dump", "--type=char", file], check=True, capture_output=True,
+                                  text=True).stdout.split()
+            assert tags, file
+            for tag in tags:
+                walked = subprocess.run(["index_dump", "--type=char", file, tag], check=True,
+                                        capture_output=True).stdout.count(b"\n")
+                assert walked == counts[file.with_suffix("")], (file, tag)
+        return [table.relative_to(self.path).as_posix().lower() for table in counts]
 
     def rows(self, table):
         """The table as an independent reader sees it, with the column names in lower case."""
