@@ -11,14 +11,14 @@ bool wasSent(const site::Register& which, const table::RowView& row) {
     return row.raw(which.table.estado) == state::sent || row.raw(which.table.estado) == state::resent;
 }
 
+} // namespace
+
 bool sameAnswers(const site::Register& which, const table::RowView& one, const table::RowView& other) {
     return std::ranges::all_of(which.table.columns(), [&](const table::Column& column) {
         return one.raw(column) == other.raw(column) || column == which.table.estado || column == which.numenvio ||
                column == which.fecmodreg || column == which.usuario;
     });
 }
-
-} // namespace
 
 table::Row storedAsNew(const site::Register& which, const table::RowView& arrived) {
     table::Row stored(arrived);

@@ -13,4 +13,8 @@ table::Row storedAsNew(const site::Register& which, const table::RowView& arrive
 /// For one that takes the place of `held`.
 table::Row storedOver(const site::Register& which, const table::RowView& arrived, const table::RowView& held);
 
+/// Whether two versions of a record hold the same answers: what each office sets for itself, and the day and the user
+/// of the last change, are left out.
+bool sameAnswers(const site::Register& which, const table::RowView& one, const table::RowView& other);
+
 } // namespace quorvane::exchange

@@ -3,6 +3,9 @@
 #include "exchange/arrival.h"
 #include "table/conversion.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quorvane::exchange {
 namespace {
 
@@ -31,13 +34,35 @@ IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Pr
     return IncomingPackage::unpack(which_, {archive, name_, area_.recep()}, site_.files(), progress);
 }
 
+// A site numbers its packages of a register one after another, so one that comes with a lower number than a package
+// already merged from the same site was made before it, even on the same day. Numbers of different sites are not
+// comparable.
+bool Reception::followsALaterPackage() const {
+    const site::PackageLog& log = which_.receptionLog;
+    const qint64 number = logRow().integer(log.numenvio);
+    const auto fromTheSender = [&](const table::RowView& merged) {
+        return std::ranges::all_of(std::array{&log.cdisa, &log.cred, &log.cmred, &log.ptodig},
+                                   [&](const table::Column* code) { return merged.raw(*code) == logRow().raw(*code); });
+    };
+    return site_.open(which_.receptionLog)
+        .findFirst([&](const table::RowView& merged) {
+            return merged.integer(log.numenvio) > number && fromTheSender(merged);
+        })
+        .has_value();
+}
+
 std::size_t Reception::countOlder(const Progress& progress) const {
+    // A record keeps only the day of its last change, so a correction made on the day of the first send is told from
+    // the first version by the order of the packages alone. Answers that are already held lose nothing when they come
+    // again.
+    const bool afterALaterPackage = followsALaterPackage();
     // Never committed: a batch finds a run of records faster than the table does one by one.
     auto records = site_.open(which_.table).batch();
     std::size_t older = 0;
     package_.records().scan(progress, Stage::Checking, [&](const table::RowView& arrived) {
         const auto held = records.find(which_.byKey, which_.byKey.key().of(arrived));
-        if (held && arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg))
+        if (held && (arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg) ||
+                     (afterALaterPackage && !sameAnswers(which_, arrived, *held))))
             ++older;
     });
     return older;

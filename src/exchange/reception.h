@@ -24,7 +24,8 @@ public:
     const table::Row& logRow() const { return package_.logRow(); }
     qint64 announced() const { return logRow().integer(which_.sendLog.cantreg); }
 
-    /// How many of its records were last changed before the ones that they would replace.
+    /// How many of its records are older than the ones that they would replace: last changed on an earlier day, or,
+    /// once a later package of the same sender has been merged here, with other answers.
     std::size_t countOlder(const Progress& progress = {}) const;
 
     /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm.
@@ -32,6 +33,7 @@ public:
 
 private:
     IncomingPackage unpack(const std::filesystem::path& archive, const Progress& progress) const;
+    bool followsALaterPackage() const;
     MergeCounts mergeRecords(const Progress& progress) const;
     table::Row receptionRow(const MergeCounts& counts) const;
 

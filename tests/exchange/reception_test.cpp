@@ -37,6 +37,53 @@ TEST(Reception, NewModifiedAndResentRecordsAllReachTheNationalOffice) {
     }
 }
 
+TEST(Reception, APackageMadeBeforeOneMergedFromItsSiteCountsTheAnswersItWouldTurnBack) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        // All on one day, so that the days of change tell nothing apart.
+        Office point("01010203"), inOrder, outOfOrder;
+        point.addRecord(which);
+        point.addRecord(which);
+        const SentPackage first = point.send(which);
+        point.correct(which, 1, "111111111");
+        const SentPackage corrected = point.sendModified(which);
+        const auto older = [&](const Office& office, const SentPackage& package) {
+            return Reception(office, which, package.archive).countOlder();
+        };
+
+        EXPECT_EQ(older(inOrder, first), 0U);
+        inOrder.receive(which, first.archive);
+        EXPECT_EQ(older(inOrder, corrected), 0U);
+        inOrder.receive(which, corrected.archive);
+        // Once more, the first package would give the old answers back.
+        EXPECT_EQ(older(inOrder, first), 1U);
+
+        // The corrected record is held; the other one would only be added.
+        outOfOrder.receive(which, corrected.archive);
+        EXPECT_EQ(older(outOfOrder, first), 1U);
+        // Made again, the first package carries the records as they stand now, under a number of its own.
+        const SentPackage again = resendPackage(point.dispatch(which), first.logRow);
+        EXPECT_EQ(older(outOfOrder, again), 0U);
+        outOfOrder.receive(which, again.archive);
+        EXPECT_EQ(outOfOrder.answers(which), inOrder.answers(which));
+        EXPECT_EQ(outOfOrder.answers(which), point.answers(which));
+    }
+}
+
+TEST(Reception, ThePackageNumbersOfOneSiteSayNothingOfAnothers) {
+    Office point("01010203"), network("01010000"), disa;
+    point.addRecord(births);
+    disa.receive(births, point.send(births).archive);
+    point.correct(births, 1, "111111111");
+    disa.receive(births, point.sendModified(births).archive);
+    // The record is corrected again and reaches the office the other way, in the network's first package of changes.
+    point.correct(births, 1, "222222222");
+    network.receive(births, point.sendModified(births).archive);
+    const Path onward = network.sendModified(births).archive;
+    EXPECT_EQ(Reception(disa, births, onward).countOlder(), 0U);
+}
+
 TEST(Reception, WhatThisOfficeHasNotPassedOnStaysDue) {
     const auto record = [](std::string_view state, int package, const char* surname) {
         return table::Row(defunciones)

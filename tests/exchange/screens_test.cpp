@@ -169,6 +169,40 @@ TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRec
     EXPECT_EQ(press("{Alt+I}"), "El archivo " + text::fromPath(first) + "\n No es un Envio");
 }
 
+TEST_F(ExchangeScreens, AReceptionAsksBeforeAnEarlierPackageOfTheSameDayTurnsACorrectionBack) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("02010003");
+        point.addRecord(which);
+        point.addRecord(which);
+        const SentPackage first = point.send(which);
+        point.correct(which, 1, "111111111");
+        const Path corrected = point.sendModified(which).archive;
+        const Path again = resendPackage(point.dispatch(which), first.logRow).archive;
+        const auto process = [&](const Path& archive) {
+            pick(archive);
+            clerk.keys("{Alt+I}{Alt+P}");
+            return clerk.message();
+        };
+
+        open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
+        EXPECT_EQ(process(corrected), "");
+        EXPECT_EQ(clerk.text("txtgrabados"), "1");
+        const std::vector<std::string> correctedHere = office.answers(which);
+        clerk.keys("{Alt+E}");
+        EXPECT_THAT(process(first.archive).toStdString(), testing::HasSubstr("más antiguos que los ya grabados: 1\n"));
+        clerk.dismiss();
+        EXPECT_EQ(office.answers(which), correctedHere);
+        clerk.keys("{Alt+C}");
+        EXPECT_EQ(process(again), "");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados"}), ElementsAre("1", "1"));
+        EXPECT_EQ(office.answers(which), point.answers(which));
+        clerk.keys("{Alt+E}{Alt+S}");
+        EXPECT_EQ(clerk.screen(), "");
+    }
+}
+
 TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich) {
     Office centre;
     centre.replaceRows(kutadist, {{{kutadist.dstcdpto, "09"}, {kutadist.dsttdscl, "ULTIMO"}},
