@@ -131,15 +131,17 @@ TEST_F(Tabulate, EveryCodeOfTheCatalogReachesTheRowOfItsMap) {
                [](Code code) { return code.substr(0, code[0] == 'O' ? 3 : 0); });
 }
 
-TEST_F(Tabulate, ARowOfUnstatedAgesAloneIsPrintedThoughTheReducedExportFindsNothing) {
+TEST_F(Tabulate, ARowOfUnstatedAgesAloneIsPrintedAndExportedThoughOnlyThePreviewHasColumnsForIt) {
     addDeath(site, {{defunciones.cd63caubas, "X599"}, {defunciones.da32tiem, "9"}, {defunciones.da32edad, 0}});
-    for (const Tabulation tabulation : {ExternalCauses, Groups, Categories}) {
+    for (const auto& [tabulation, rows] : {std::pair{ExternalCauses, 9U}, {Groups, 203U}, {Categories, 2051U}}) {
         const Tabulated previewed = run("_frmrepvarios2", tabulation);
         EXPECT_EQ(previewed.nothingFound, "");
         EXPECT_THAT(columnOf(previewed.table, "E_IGNORAH"), ElementsAre("1"));
+        const Tabulated exported = run("_frmrepvarios2", tabulation, Spreadsheet);
+        EXPECT_EQ(exported.nothingFound, "");
+        EXPECT_EQ(exported.table.rows().size(), rows);
+        EXPECT_EQ(countsIn(exported.table, {}), CountedCells());
     }
-    EXPECT_EQ(run("_frmrepvarios2", Groups, Spreadsheet).nothingFound,
-              "No se encontraron registros que cumplen con los criterios seleccionados");
     const Tabulated byOffice = run("frmrepvarios", Groups, Spreadsheet);
     EXPECT_EQ(byOffice.nothingFound, "");
     EXPECT_EQ(byOffice.table.rows().size(), 203U);

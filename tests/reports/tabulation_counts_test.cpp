@@ -132,7 +132,7 @@ QStringList cellsOf(const Death& death, Tabulation tabulation, const TestedScree
         return {stepOf(death.at("lf57codsit").toInt(),
                        "0:E_ignor 1:E_EstSalud 2:E_Domicili 3:E_Ctrabajo 4:E_Vpublica 5:E_otro 8: 9:E_ignor")};
     case MaternalByCertification:
-        if (!QStringList{"1", "2", "3", "4"}.contains(death.at("mm81duran")) || (reduced && unspecified))
+        if (!QStringList{"1", "2", "3", "4"}.contains(death.at("mm81duran")))
             return {};
         return {death.at("cd61cocer") == "1" ? "E_Ccerti" : "E_Scerti"};
     case Months:

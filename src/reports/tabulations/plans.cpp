@@ -25,7 +25,7 @@ Plan causesByAgeAndSex(Form form, const RowList& rows, Plan plan) {
     plan.rowList = rows;
     plan.counter = byAgeAndSex();
     plan.columns = joined({rows.columns, unlessReduced(form, unstatedColumns()), ageSexColumns()});
-    plan.onlyStatedSexAndAge = form == Form::Reduced;
+    plan.countsOnlyStatedSexAndAge = form == Form::Reduced;
     return plan;
 }
 
@@ -60,6 +60,7 @@ Plan maternalByDiagnosis(Form form) {
 
 Plan maternalByCertification(Form form) {
     const Counter counter = byCertification();
+    // Every form keeps the deaths of an unspecified place: the spreadsheet has the columns that count them.
     const Columns leading = form == Form::ByOffice
                                 ? districtColumnsAround(unstatedColumns())
                                 : joined({districtColumns(), unlessReduced(form, unstatedColumns())});
@@ -69,7 +70,6 @@ Plan maternalByCertification(Form form) {
             .counter = counter,
             .columns = joined({leading, counter.columns}),
             .onlyMaternal = true,
-            .onlySpecifiedPlaces = form == Form::Reduced,
             .nothingFound = noDistrict};
 }
 
@@ -95,7 +95,7 @@ Plan districts(Form form) {
             .counter = byAgeAndSex(),
             .columns = joined({leading, ageSexColumns()}),
             .onlySpecifiedPlaces = form != Form::ByOffice,
-            .onlyStatedSexAndAge = form == Form::Reduced,
+            .countsOnlyStatedSexAndAge = form == Form::Reduced,
             .nothingFound = noDistrict};
 }
 

@@ -21,9 +21,11 @@ struct Plan {
 
     bool onlyMaternal = false;
     bool onlySpecifiedPlaces = false;
-    bool onlyStatedSexAndAge = false;
+    /// Whether the deaths of indeterminate sex or unstated age add to no column, for want of columns that hold them.
+    /// They keep their row all the same: which rows a run has is not for its form to decide.
+    bool countsOnlyStatedSexAndAge = false;
 
-    /// Whether the preview leaves out the rows without a death. A spreadsheet always has them.
+    /// Whether the preview leaves out the rows that no death fell in. A spreadsheet of a row list always has them.
     bool hidesEmptyRows = false;
     /// Shown in place of any output when no row is left to print; empty where such a result is handed on all the same.
     QString nothingFound;

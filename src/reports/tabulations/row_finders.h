@@ -15,6 +15,8 @@ public:
     struct Line {
         output::Row labels;
         std::vector<qint64> counts;
+        /// The run's deaths that fell in this row, whether or not the form has a column for each of them.
+        qint64 deaths = 0;
     };
     /// By row key. Rows of one key keep the order of the row list, and the first of them takes the deaths.
     using Lines = std::multimap<std::string, Line, std::less<>>;

@@ -26,8 +26,7 @@ bool isSpecified(const table::RowView& death, const PlaceColumns& place) {
 }
 
 bool admits(const Plan& plan, const table::RowView& death, const PlaceColumns& basis) {
-    return (!plan.onlyMaternal || isMaternal(death)) && (!plan.onlySpecifiedPlaces || isSpecified(death, basis)) &&
-           (!plan.onlyStatedSexAndAge || !lacksSexOrAge(death));
+    return (!plan.onlyMaternal || isMaternal(death)) && (!plan.onlySpecifiedPlaces || isSpecified(death, basis));
 }
 
 std::unique_ptr<RowFinder> rowFinderFor(const site::Site& site, const Plan& plan, const Variant& variant) {
@@ -45,7 +44,13 @@ void countDeaths(const site::Site& site, const Plan& plan, const Request& reques
         if (!place.holds(death) || !period.holds(death.date(defunciones.lf56fecha)) ||
             !admits(plan, death, request.variant.groupedBy.columns))
             return;
-        if (RowFinder::Line* line = rows.find(death))
+        RowFinder::Line* line = rows.find(death);
+        if (!line)
+            return;
+        // The death is one of the run's even where this form has no column for it, so the preview, its print and the
+        // spreadsheet of one run hold the same rows and find or miss the same deaths.
+        ++line->deaths;
+        if (!plan.countsOnlyStatedSexAndAge || !lacksSexOrAge(death))
             plan.counter.count(death, line->counts);
     });
 }
@@ -60,7 +65,7 @@ output::WorkTable workTableOf(const Plan& plan, const RowFinder& rows, Rows want
 
     output::WorkTable work(plan.columns);
     for (const auto& [key, line] : rows.lines()) {
-        if (wanted == Rows::WithDeaths && std::ranges::max(line.counts) == 0)
+        if (wanted == Rows::WithDeaths && line.deaths == 0)
             continue;
         output::Row cells = line.labels;
         cells.insert(cells.end(), line.counts.begin(), line.counts.end());
