@@ -15,6 +15,8 @@ public:
 
     /// The cells of the next line that is not blank, trimmed; nothing at the end.
     std::optional<QStringList> next();
+    /// The line last read, from 1.
+    int line() const { return linesRead_; }
     /// Refuses the file, naming the line last read.
     [[noreturn]] void refuse(const QString& reason) const;
 

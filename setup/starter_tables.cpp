@@ -13,23 +13,57 @@
 namespace quorvane::setup {
 namespace {
 
+namespace fs = std::filesystem;
 using CatalogFiles = std::map<const site::Declaration*, QString>;
 
-CatalogFiles catalogFilesIn(const QDir& folder) {
-    if (!folder.exists())
-        throw Refusal("No existe el directorio " + folder.path());
+/// Files by their names inside the folder, such as "cie10/grupo.csv".
+CatalogFiles byTable(const std::vector<std::pair<QString, QString>>& namedFiles) {
     CatalogFiles files;
-    for (QDirIterator entries(folder.path(), {"*.csv"}, QDir::Files, QDirIterator::Subdirectories);
-         entries.hasNext();) {
-        const QFileInfo file = entries.nextFileInfo();
-        const QString name = folder.relativeFilePath(file.absoluteFilePath()).section('.', 0, -2);
-        const site::Declaration* declared = site::findTable(text::toStored(name));
+    for (const auto& [name, file] : namedFiles) {
+        const site::Declaration* declared = site::findTable(text::toStored(name.section('.', 0, -2)));
         if (!declared)
-            throw Refusal(file.filePath() + " no lleva el nombre de ninguna tabla");
-        if (!files.emplace(declared, file.filePath()).second)
-            throw Refusal(file.filePath() + " y " + files[declared] + " son de la misma tabla");
+            throw Refusal(file + " no lleva el nombre de ninguna tabla");
+        if (!files.emplace(declared, file).second)
+            throw Refusal(file + " y " + files[declared] + " son de la misma tabla");
     }
     return files;
+}
+
+CatalogFiles starterFiles() {
+    const QDir folder(":/setup/data");
+    std::vector<std::pair<QString, QString>> named;
+    for (QDirIterator entries(folder.path(), {"*.csv"}, QDir::Files, QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString file = entries.next();
+        named.emplace_back(folder.relativeFilePath(file), file);
+    }
+    return byTable(named);
+}
+
+/// Each catalog must be a plain file inside the folder. Through a link, a refusal could show a line of a file that is
+/// no catalog; a folder reached through one would not be walked, and its tables would be left out unseen.
+CatalogFiles officeFiles(const fs::path& folder) {
+    std::error_code failure;
+    if (!fs::is_directory(folder, failure))
+        throw Refusal("No existe el directorio " + text::fromPath(folder));
+    std::vector<std::pair<QString, QString>> named;
+    for (fs::recursive_directory_iterator entries(folder, failure), end; !failure && entries != end;
+         entries.increment(failure)) {
+        const QString file = text::fromPath(entries->path());
+        const fs::file_status status = entries->symlink_status(failure);
+        if (failure)
+            break;
+        if (fs::is_symlink(status))
+            throw Refusal(file + " es un enlace simbólico: cada catálogo debe ser un archivo común de la carpeta");
+        const bool csv = text::fromPath(entries->path().extension()).compare(".csv", Qt::CaseInsensitive) == 0;
+        if (csv && !fs::is_regular_file(status))
+            throw Refusal(file + " no es un archivo común");
+        if (csv)
+            named.emplace_back(text::fromPath(entries->path().lexically_relative(folder)), file);
+    }
+    if (failure)
+        throw Refusal("No se puede leer el directorio " + text::fromPath(folder));
+    return byTable(named);
 }
 
 bool isDerived(const site::Declaration* declared) {
@@ -38,10 +72,10 @@ bool isDerived(const site::Declaration* declared) {
 
 /// Records, logs and accounts have no starter rows, and take none from outside.
 CatalogFiles chooseFiles(const std::filesystem::path& catalogs) {
-    CatalogFiles files = catalogFilesIn(QDir(":/setup/data"));
+    CatalogFiles files = starterFiles();
     if (catalogs.empty())
         return files;
-    for (const auto& [declared, file] : catalogFilesIn(text::fromPath(catalogs))) {
+    for (const auto& [declared, file] : officeFiles(catalogs)) {
         if (!files.contains(declared) && !isDerived(declared))
             throw Refusal(file + " no es de un catálogo ni de una tabla de reglas");
         files[declared] = file;

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 
 namespace quorvane::setup {
 namespace {
@@ -88,6 +92,73 @@ TEST_F(SetupProgram, MakesNothingOfAMistypedCommand) {
     EXPECT_THAT(output, HasSubstr("Uso:"));
     EXPECT_EQ(run({"oficina", "--user", "ana"}), 1);
     EXPECT_FALSE(exists(directory));
+}
+
+/// An office's own catalogs, as files in a folder.
+class SetupCatalogs : public SetupProgram {
+protected:
+    SetupCatalogs() { environment.insert("QUORVANE_CLAVE", "tucan"); }
+
+    std::filesystem::path write(const std::string& name, const std::string& content) {
+        const std::filesystem::path file = catalogs / name;
+        create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
+    }
+    int install() { return run({"oficina", "--catalogs", "catalogos"}); }
+
+    const std::filesystem::path catalogs = text::toPath(temporary.filePath("catalogos"));
+};
+
+TEST_F(SetupCatalogs, RefusesATableWhoseKeyRepeatsByFileLineAndKey) {
+    const std::string districts = "dstcdpto,dstcprov,dstcdist,dsttdscl\n01,01,01,ALTO\n01,01,02,BAJO\n\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"kutadist.csv", districts + "01,01,01,OTRO",
+         "catalogos/kutadist.csv, línea 5: dstcdpto \"01\", dstcprov \"01\", dstcdist \"01\" ya están en la línea 2"},
+        {"cie10/capitulo.csv", "cod_cap,desc_cap\n01,UNO\n01,OTRO", "capitulo.csv, línea 3: cod_cap \"01\" ya está"},
+        // Several rows of one key are what these tags are for.
+        {"kutarede.csv", "redcdisa,redccodred,redtdscl\n01,01,UNA\n01,02,OTRA", ""},
+        {"tabla_d.csv", "cod,rini,rfin,mod\nI219,I10,,\nI219,E100,E149,", ""},
+        {"ocupacion.csv", "apertura,n8,n6\n999,SIN DATO,\n1,PEON,\n2,PEON,", ""},
+    };
+    for (const auto& [file, content, reason] : cases) {
+        write(file, content);
+        output.clear();
+        if (reason.empty()) {
+            EXPECT_EQ(install(), 0) << output;
+            std::filesystem::remove_all(directory);
+        } else {
+            EXPECT_EQ(install(), 1);
+            EXPECT_THAT(output, HasSubstr(reason));
+            EXPECT_FALSE(exists(directory)) << reason;
+        }
+        std::filesystem::remove(catalogs / file);
+    }
+}
+
+TEST_F(SetupCatalogs, TakesNoLinkNorAnythingButAPlainFile) {
+    const std::filesystem::path outside = text::toPath(temporary.filePath("fuera"));
+    create_directories(outside);
+    std::ofstream(outside / "kutadpto.csv") << "root:CLAVE-SECRETA:0\n";
+    write("copia.txt", "dptcdpto,dpttdscl\n01,NORTE\n"); // a file that is none of the tables
+
+    const std::function<void()> cases[] = {
+        [&] { create_symlink(outside / "kutadpto.csv", catalogs / "kutadpto.csv"); },
+        [&] { create_symlink("copia.txt", catalogs / "kutadpto.csv"); },
+        [&] { create_directory_symlink(outside, catalogs / "cie10"); },
+        [&] { ASSERT_EQ(mkfifo((catalogs / "kutadpto.csv").c_str(), 0600), 0); },
+    };
+    for (const auto& make : cases) {
+        make();
+        output.clear();
+        EXPECT_EQ(install(), 1);
+        EXPECT_THAT(output, testing::AnyOf(HasSubstr("es un enlace simbólico"), HasSubstr("no es un archivo común")));
+        EXPECT_THAT(output, testing::Not(HasSubstr("CLAVE-SECRETA")));
+        EXPECT_FALSE(exists(directory)) << output;
+        for (const char* name : {"kutadpto.csv", "cie10"})
+            std::filesystem::remove(catalogs / name);
+    }
+    EXPECT_EQ(install(), 0) << output;
 }
 
 } // namespace
