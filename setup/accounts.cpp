@@ -16,11 +16,12 @@ void requireFit(const QString& value, const table::Column& column, const QString
                           .arg(what, QString::number(column.width())));
 }
 
-void addAccount(const site::Site& site, const Account& account, const std::string& scrambled) {
+void addAccount(const site::Site& site, const Account& account) {
     table::Table users = site.open(usuario);
-    const QString name = text::upper(account.name.trimmed());
+    const QString name = loginName(account.name);
     const QString code = text::zeroPadded(users.size() + 1, 2);
-    requireFit(name, usuario.nombre, QString("El nombre de usuario \"%1\"").arg(name));
+    requireUsableName(name);
+    requireUsablePassword(name, account.password);
     if (users.find(usuario.byName, text::toStored(name)))
         throw Refusal(QString("El usuario %1 está repetido").arg(name));
     if (!site.open(site::perfil).find(site::perfil.byCode, text::toStored(account.profile)))
@@ -33,7 +34,9 @@ void addAccount(const site::Site& site, const Account& account, const std::strin
     text::put(row, usuario.codperfil, account.profile);
     text::put(row, usuario.nombre, name);
     // The user administration saves no account without a document, not even to change its password.
-    row.set(usuario.documento, "SIN DOCUMENTO").set(usuario.passw, scrambled).set(usuario.flgactivo, true);
+    row.set(usuario.documento, "SIN DOCUMENTO")
+        .set(usuario.passw, site::Scrambler(site).Encripta(account.password.trimmed()))
+        .set(usuario.flgactivo, true);
     users.append(row);
 
     table::RowLock parameters = site.lockOnlyRow(site::parametro).value();
@@ -43,12 +46,22 @@ void addAccount(const site::Site& site, const Account& account, const std::strin
 
 } // namespace
 
+QString loginName(const QString& typed) {
+    return text::upper(typed.trimmed());
+}
+
+void requireUsableName(const QString& name) {
+    requireFit(name, usuario.nombre, QString("El nombre de usuario \"%1\"").arg(name));
+}
+
+void requireUsablePassword(const QString& name, const QString& password) {
+    requireFit(password.trimmed(), usuario.passw, "La clave de " + name);
+}
+
 void createAccounts(const site::Site& site, const std::vector<Account>& others, const QString& password) {
-    requireFit(password.trimmed(), usuario.passw, "La clave");
-    const std::string scrambled = site::Scrambler(site).Encripta(password.trimmed());
-    addAccount(site, {.name = "ADMIN", .profile = "7"}, scrambled);
+    addAccount(site, {.name = "ADMIN", .profile = "7", .password = password});
     for (const Account& account : others)
-        addAccount(site, account, scrambled);
+        addAccount(site, account);
 }
 
 } // namespace quorvane::setup

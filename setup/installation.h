@@ -8,8 +8,9 @@ struct Options {
     std::filesystem::path directory;
     /// An office's own rows, as TABLE.csv; empty for the starter rows alone.
     std::filesystem::path catalogs;
-    /// Besides ADMIN.
+    /// Besides ADMIN, each with its own password.
     std::vector<Account> accounts;
+    /// ADMIN's.
     QString password;
 };
 

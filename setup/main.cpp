@@ -5,7 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <iostream>
+#include <map>
 
 namespace quorvane::setup {
 namespace {
@@ -18,25 +20,62 @@ Crea en DIR una instalación nueva de Quorvane, con la cuenta ADMIN.
   --user NOMBRE:PERFIL   agrega una cuenta; los perfiles son 1 y 2 (administrador y digitador de
                          nacimientos), 5 y 6 (los de defunciones) y 7 (maestro)
 
-La clave de las cuentas se toma de QUORVANE_CLAVE; si falta, se pregunta; sin terminal, se genera.
+Cada cuenta tiene su propia clave. La de ADMIN se toma de QUORVANE_CLAVE; la de cada --user, de
+QUORVANE_CLAVE_ y el nombre en mayúsculas, sin tildes y con "_" en lugar de espacios y signos
+(--user "José Muñoz:5" la toma de QUORVANE_CLAVE_JOSE_MUNOZ). Si la variable falta, la clave se
+pregunta; sin terminal, se genera y se muestra una sola vez.
 )";
+
+std::vector<Account> accountsOf(const QStringList& users) {
+    std::vector<Account> accounts;
+    std::map<QString, QString> variables; // the account that each variable serves
+    for (const QString& user : users) {
+        if (!user.contains(':'))
+            throw Refusal(QString("Falta el perfil en --user %1: se espera NOMBRE:PERFIL").arg(user));
+        const QString name = loginName(user.section(':', 0, -2));
+        requireUsableName(name);
+        if (name == "ADMIN" || std::ranges::any_of(accounts, [&](const Account& each) { return each.name == name; }))
+            throw Refusal(QString("El usuario %1 está repetido").arg(name));
+        // Else a script would give two accounts one password without meaning to.
+        const QString variable = passwordVariable(name);
+        if (const auto [served, added] = variables.emplace(variable, name); !added)
+            throw Refusal(QString("Las cuentas %1 y %2 tomarían la clave de la misma variable %3")
+                              .arg(served->second, name, variable));
+        accounts.push_back({.name = name, .profile = user.section(':', -1)});
+    }
+    return accounts;
+}
+
+using Passwords = std::vector<std::pair<QString, Password>>;
+
+/// ADMIN's first, then the others' in the order given. Each is refused as soon as it is typed.
+Passwords obtainPasswords(Options& options) {
+    Passwords passwords;
+    const auto obtain = [&passwords](const QString& name, const QString& variable) {
+        const Password& password = passwords.emplace_back(name, obtainPassword(name, variable)).second;
+        requireUsablePassword(name, password.text);
+        return password.text;
+    };
+    options.password = obtain("ADMIN", adminPasswordVariable);
+    for (Account& account : options.accounts)
+        account.password = obtain(account.name, passwordVariable(account.name));
+    return passwords;
+}
 
 void run(const QCommandLineParser& arguments) {
     Options options{.directory = text::toPath(arguments.positionalArguments().front()),
-                    .catalogs = text::toPath(arguments.value("catalogs"))};
-    for (const QString& user : arguments.values("user")) {
-        if (!user.contains(':'))
-            throw Refusal(QString("Falta el perfil en --user %1: se espera NOMBRE:PERFIL").arg(user));
-        options.accounts.push_back({.name = user.section(':', 0, -2), .profile = user.section(':', -1)});
-    }
+                    .catalogs = text::toPath(arguments.value("catalogs")),
+                    .accounts = accountsOf(arguments.values("user"))};
     requireNoInstallation(options.directory);
-    const Password password = obtainPassword();
-    options.password = password.text;
+    const Passwords passwords = obtainPasswords(options);
     install(options);
 
-    std::cout << "Instalación creada en " << options.directory.string() << "\nUsuario: ADMIN\n";
-    if (password.generated)
-        std::cout << "Clave: " << password.text.toStdString() << " (anótela: no se volverá a mostrar)\n";
+    std::cout << "Instalación creada en " << options.directory.string() << '\n';
+    for (const auto& [name, password] : passwords) {
+        std::cout << "Usuario: " << name.toStdString() << '\n';
+        if (password.generated)
+            std::cout << "Clave: " << password.text.toStdString() << " (anótela: no se volverá a mostrar)\n";
+    }
 }
 
 } // namespace

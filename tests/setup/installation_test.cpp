@@ -83,7 +83,7 @@ TEST_F(Installation, ReportsABadCatalogByFileAndLineAndLeavesNothing) {
 }
 
 TEST_F(Installation, NumbersTheAccountsAndStoresNoPasswordInClear) {
-    options.accounts = {{"inés", "6"}, {"Raúl", "1"}};
+    options.accounts = {{"inés", "6", "Ñu 1"}, {"Raúl", "1", "Ñu 2"}};
     install(options);
 
     using site::usuario;
@@ -92,24 +92,28 @@ TEST_F(Installation, NumbersTheAccountsAndStoresNoPasswordInClear) {
     EXPECT_THAT(column(usuario, usuario.codperfil), ElementsAre("7", "6", "1"));
     EXPECT_THAT(column(site::parametro, site::parametro.sec_usuari), ElementsAre("03"));
     const site::Site site(options.directory, options.directory);
-    const table::Row account = site.open(usuario).read(2);
-    EXPECT_TRUE(account.logical(usuario.flgactivo));
-    EXPECT_NE(text::of(account, usuario.passw), "Año 24");
-    EXPECT_EQ(site::Scrambler(site).desencripta(account.raw(usuario.passw)), "Año 24");
+    const QString passwords[] = {"Año 24", "Ñu 1", "Ñu 2"};
+    for (table::RecordNumber number = 1; number <= 3; ++number) {
+        const table::Row account = site.open(usuario).read(number);
+        EXPECT_TRUE(account.logical(usuario.flgactivo));
+        EXPECT_NE(text::of(account, usuario.passw), passwords[number - 1]);
+        EXPECT_EQ(site::Scrambler(site).desencripta(account.raw(usuario.passw)), passwords[number - 1]);
+    }
 }
 
 TEST_F(Installation, RefusesAnAccountThatCouldNotLogIn) {
     const std::pair<Account, std::string> cases[] = {
-        {{"admin", "1"}, "ADMIN está repetido"},
-        {{"ANA", "3"}, "El perfil \"3\""},
-        {{"UN NOMBRE DEMASIADO LARGO", "1"}, "de 1 a 15"},
+        {{"admin", "1", "x"}, "ADMIN está repetido"},
+        {{"ANA", "3", "x"}, "El perfil \"3\""},
+        {{"UN NOMBRE DEMASIADO LARGO", "1", "x"}, "de 1 a 15"},
+        {{"ANA", "1", " "}, "La clave de ANA debe tener de 1 a 10"},
     };
     for (const auto& [account, reason] : cases) {
         options.accounts = {account};
         expectRefusal(reason);
     }
     options.password = "once letras";
-    expectRefusal("La clave debe tener de 1 a 10");
+    expectRefusal("La clave de ADMIN debe tener de 1 a 10");
     EXPECT_FALSE(fs::exists(options.directory));
 }
 

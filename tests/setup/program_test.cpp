@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 namespace quorvane::setup {
 namespace {
@@ -30,7 +31,8 @@ protected:
         process.start(command, arguments);
     }
     int finish() {
-        EXPECT_TRUE(process.waitForFinished(-1));
+        process.waitForFinished(-1);
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         output += process.readAll().toStdString();
         return process.exitCode();
     }
@@ -38,15 +40,29 @@ protected:
         start(program, arguments);
         return finish();
     }
-    int runAtATerminal(const QByteArray& password, const QByteArray& repeated) {
+    /// Answers each prompt as it comes, and ends at the first that does not.
+    int runAtATerminal(const QString& arguments, const std::vector<std::pair<std::string, QByteArray>>& answers) {
         output.clear();
-        start("script", {"-qec", "'" + program + "' oficina", "/dev/null"});
-        for (const auto& [prompt, answer] : {std::pair("caracteres): ", password), std::pair("clave: ", repeated)}) {
+        start("script", {"-qec", "'" + program + "' oficina " + arguments, "/dev/null"});
+        for (const auto& [prompt, answer] : answers) {
             while (!output.ends_with(prompt) && process.waitForReadyRead())
                 output += process.readAll().toStdString();
+            if (!output.ends_with(prompt))
+                break;
             process.write(answer + '\n');
         }
         return finish();
+    }
+    int runAtATerminal(const QByteArray& password, const QByteArray& repeated) {
+        return runAtATerminal("", {{"Clave de ADMIN (de 1 a 10 caracteres): ", password}, {"clave: ", repeated}});
+    }
+    /// The passwords that the output shows, by account.
+    std::map<QString, QString> shownPasswords() const {
+        std::map<QString, QString> shown;
+        const QRegularExpression account("Usuario: (\\w+)\nClave: (\\w{10}) ");
+        for (const auto& match : account.globalMatch(QString::fromStdString(output)))
+            shown[match.captured(1)] = match.captured(2);
+        return shown;
     }
     QString storedPassword(table::RecordNumber account = 1) const {
         const site::Site site(directory, directory);
@@ -61,22 +77,38 @@ protected:
     std::string output;
 };
 
-TEST_F(SetupProgram, TakesThePasswordFromTheEnvironmentAndDoesNotShowIt) {
-    environment.insert("QUORVANE_CLAVE", "Ñandú7");
-    ASSERT_EQ(run({"oficina", "--user", "ana:6", "--user", "luis:5"}), 0) << output;
-    EXPECT_EQ(storedPassword(3), "Ñandú7");
-    EXPECT_THAT(output, testing::Not(HasSubstr("Ñandú7")));
+TEST_F(SetupProgram, GivesEachAccountThePasswordOfItsOwnVariableAndDoesNotShowIt) {
+    const std::pair<const char*, QString> variables[] = {
+        {"QUORVANE_CLAVE", "Ñandú7"}, {"QUORVANE_CLAVE_ANA", "tucán"}, {"QUORVANE_CLAVE_JOSE_MUNOZ", "loro 9"}};
+    for (const auto& [variable, password] : variables)
+        environment.insert(variable, password);
+    ASSERT_EQ(run({"oficina", "--user", "ana:6", "--user", " josé muñoz :5"}), 0) << output;
+    for (table::RecordNumber account = 1; account <= 3; ++account) {
+        EXPECT_EQ(storedPassword(account), variables[account - 1].second);
+        EXPECT_THAT(output, testing::Not(HasSubstr(variables[account - 1].second.toStdString())));
+    }
     for (const char* name : {"Recep", "Backup", "setup", "log_logo.gif", "sprite 10.jpg"})
         EXPECT_TRUE(exists(directory / name)) << name;
 }
 
-TEST_F(SetupProgram, WithoutATerminalMakesUpAPasswordAndShowsIt) {
-    ASSERT_EQ(run({"oficina"}), 0) << output;
-    const QString shown = QRegularExpression("Clave: (\\w{10}) ").match(QString::fromStdString(output)).captured(1);
-    EXPECT_EQ(storedPassword(), shown) << output;
+TEST_F(SetupProgram, WithoutATerminalMakesUpEachPasswordAndShowsIt) {
+    ASSERT_EQ(run({"oficina", "--user", "ana:6"}), 0) << output;
+    const std::map<QString, QString> shown = shownPasswords();
+    ASSERT_EQ(shown.size(), 2) << output;
+    EXPECT_EQ(storedPassword(1), shown.at("ADMIN"));
+    EXPECT_EQ(storedPassword(2), shown.at("ANA"));
+    EXPECT_NE(shown.at("ADMIN"), shown.at("ANA"));
 
     EXPECT_EQ(run({"oficina"}), 1);
-    EXPECT_EQ(storedPassword(), shown);
+    EXPECT_EQ(storedPassword(), shown.at("ADMIN"));
+}
+
+TEST_F(SetupProgram, MakesUpOnlyThePasswordsThatNoVariableGives) {
+    environment.insert("QUORVANE_CLAVE", "tucan");
+    ASSERT_EQ(run({"oficina", "--user", "ana:6"}), 0) << output;
+    EXPECT_EQ(storedPassword(1), "tucan");
+    ASSERT_EQ(shownPasswords().size(), 1) << output;
+    EXPECT_EQ(storedPassword(2), shownPasswords().at("ANA"));
 }
 
 TEST_F(SetupProgram, AtATerminalAsksTwiceWithoutEcho) {
@@ -87,11 +119,46 @@ TEST_F(SetupProgram, AtATerminalAsksTwiceWithoutEcho) {
     EXPECT_THAT(output, testing::Not(HasSubstr("tucan")));
 }
 
+TEST_F(SetupProgram, AtATerminalAsksForEachAccountsPassword) {
+    // A password that the login could not take stops the set-up before the next is asked for.
+    EXPECT_EQ(runAtATerminal("--user ana:6 --user luis:5", {{"ADMIN (de 1 a 10 caracteres): ", "tucan"},
+                                                            {"clave: ", "tucan"},
+                                                            {"ANA (de 1 a 10 caracteres): ", "once letras"},
+                                                            {"clave: ", "once letras"}}),
+              1);
+    EXPECT_THAT(output, HasSubstr("La clave de ANA debe tener de 1 a 10"));
+    EXPECT_THAT(output, testing::Not(HasSubstr("LUIS")));
+    EXPECT_FALSE(exists(directory));
+
+    const std::vector<std::pair<std::string, QByteArray>> answers = {
+        {"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"}, {"Repita la clave: ", "tucan"},
+        {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},    {"Repita la clave: ", "loro"},
+        {"Clave de LUIS (de 1 a 10 caracteres): ", "mono"},   {"Repita la clave: ", "mono"}};
+    ASSERT_EQ(runAtATerminal("--user ana:6 --user luis:5", answers), 0) << output;
+    EXPECT_EQ(storedPassword(1), "tucan");
+    EXPECT_EQ(storedPassword(2), "loro");
+    EXPECT_EQ(storedPassword(3), "mono");
+}
+
 TEST_F(SetupProgram, MakesNothingOfAMistypedCommand) {
     EXPECT_EQ(run({"oficina", "--catalog", "propios"}), 2);
     EXPECT_THAT(output, HasSubstr("Uso:"));
-    EXPECT_EQ(run({"oficina", "--user", "ana"}), 1);
-    EXPECT_FALSE(exists(directory));
+    environment.insert("QUORVANE_CLAVE", "tucan");
+    environment.insert("QUORVANE_CLAVE_ANA", "once letras");
+    const std::pair<QStringList, std::string> cases[] = {
+        {{"--user", "ana"}, "Falta el perfil en --user ana"},
+        {{"--user", "ana:6"}, "La clave de ANA debe tener de 1 a 10"},
+        {{"--user", "luis:6", "--user", "LUIS:5"}, "El usuario LUIS está repetido"},
+        {{"--user", "admin:6"}, "El usuario ADMIN está repetido"},
+        {{"--user", "josé:6", "--user", "jose:5"},
+         "JOSÉ y JOSE tomarían la clave de la misma variable QUORVANE_CLAVE_JOSE"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        output.clear();
+        EXPECT_EQ(run(QStringList{"oficina"} + arguments), 1);
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_FALSE(exists(directory)) << reason;
+    }
 }
 
 /// An office's own catalogs, as files in a folder.

@@ -55,6 +55,11 @@ def keysyms(text):
             yield from ACCENTED.get(character, [f"0x{ord(character):x}"])
 
 
+def password_variable(account):
+    """Where quorvane-setup takes an account's first password from, for a name of plain letters, digits and blanks."""
+    return "QUORVANE_CLAVE_" + re.sub("[^A-Z0-9]", "_", account.strip().upper())
+
+
 def stop(process):
     process.kill()
     process.wait()
@@ -64,9 +69,12 @@ class Installation:
     """A directory made by quorvane-setup."""
 
     def __init__(self, path, *options):
+        """Every account, ADMIN and each --user NAME:PROFILE of the options, starts with PASSWORD."""
         self.path = Path(path)
+        accounts = [account for option, account in zip(options, options[1:]) if option == "--user"]
+        passwords = {password_variable(account.rpartition(":")[0]): PASSWORD for account in accounts}
         subprocess.run([BIN / "quorvane-setup", path, *options], check=True, stdout=subprocess.DEVNULL,
-                       env=os.environ | {"QUORVANE_CLAVE": PASSWORD})
+                       env=os.environ | {"QUORVANE_CLAVE": PASSWORD} | passwords)
 
     def read_independently(self):
         """Reads every table with dbfread and walks every tag with xBase's index_dump; returns the tables' names."""
