@@ -36,6 +36,10 @@ Replacement::Replacement(const fs::path& directory, FileSystem& files)
 
 Replacement::~Replacement() = default;
 
+void Replacement::tidy(const fs::path& directory, FileSystem& files) {
+    Staging::tidy(files, resolveCase(directory));
+}
+
 bool Replacement::take(const Schema& schema) {
     if (state_->tables.contains(schema.file()))
         return true;

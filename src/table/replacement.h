@@ -14,6 +14,10 @@ namespace quorvane::table {
 ///     replacement.commit();
 class Replacement {
 public:
+    /// Puts a committed replacement in place, and removes what one cut off before its commit has left: tables that
+    /// mean nothing, and may lack their memo or index files. Nothing while another replacement is at work there.
+    static void tidy(const std::filesystem::path& directory, FileSystem& files = systemFiles());
+
     /// One at a time in a directory: a second is an Error.
     explicit Replacement(const std::filesystem::path& directory, FileSystem& files = systemFiles());
     /// Without a commit, every table is left as it was.

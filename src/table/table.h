@@ -94,4 +94,16 @@ private:
 /// The most bytes that a .dbf beginning with these 32 can account for; nothing when they are no table's header.
 std::optional<std::uint64_t> accountedSize(std::string_view header);
 
+/// Where the rows of a .dbf stand, as the 32 bytes that begin it declare them.
+struct DeclaredRows {
+    std::uint64_t firstAt = 0;
+    std::uint64_t rowSize = 0;
+    std::uint64_t count = 0;
+
+    /// Whether a row that begins with this byte can be read: it is marked as kept or as deleted.
+    static bool readable(char mark) { return mark == ' ' || mark == '*'; }
+};
+/// Nothing when they are no table's header.
+std::optional<DeclaredRows> declaredRows(std::string_view header);
+
 } // namespace quorvane::table

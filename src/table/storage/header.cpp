@@ -57,6 +57,14 @@ std::optional<std::uint64_t> accountedSize(std::string_view header) {
     return size;
 }
 
+std::optional<DeclaredRows> declaredRows(std::string_view header) {
+    if (!accountedSize(header))
+        return std::nullopt;
+    return DeclaredRows{.firstAt = getLittle(&header[firstRowAt], 2),
+                        .rowSize = getLittle(&header[rowSizeAt], 2),
+                        .count = getLittle(&header[countAt], 4)};
+}
+
 Stamp Stamp::read(File& dbf) {
     std::array<char, fixedSize> bytes;
     readExactly(dbf, 0, bytes);
@@ -118,7 +126,7 @@ void Header::requireRows(File& dbf, const Stamp& stamp) const {
         throw Error(Error::Kind::Damaged, dbf.path(), "le faltan registros");
     // A count that is too low would hide rows, and the next append would write over them.
     std::array<char, 1> next{};
-    if (stamp.edition != 0 && dbf.read(endOf(stamp.count), next) == 1 && (next[0] == ' ' || next[0] == '*'))
+    if (stamp.edition != 0 && dbf.read(endOf(stamp.count), next) == 1 && DeclaredRows::readable(next[0]))
         throw Error(Error::Kind::Damaged, dbf.path(), "tiene más registros de los que declara");
 }
 

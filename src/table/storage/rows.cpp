@@ -1,5 +1,7 @@
 #include "table/storage/rows.h"
 
+#include "table/table.h"
+
 #include <algorithm>
 
 namespace quorvane::table {
@@ -20,7 +22,7 @@ void RowBlock::assign(RecordNumber record, std::string_view bytes) {
 
 RowView RowBlock::operator[](RecordNumber i) const {
     const char* const bytes = &bytes_[i * store_.layout().rowSize()];
-    if (bytes[0] != ' ' && bytes[0] != '*')
+    if (!DeclaredRows::readable(bytes[0]))
         throw Error(Error::Kind::Damaged, store_.dbf().path(),
                     "el registro " + std::to_string(first_ + i) + " es ilegible");
     if (!memos_.empty())

@@ -75,6 +75,14 @@ void Staging::finishPending(FileSystem& files, const fs::path& directory) {
     });
 }
 
+void Staging::tidy(FileSystem& files, const fs::path& directory) {
+    std::error_code unreachable;
+    if (!fs::is_directory(folderOf(directory), unreachable))
+        return;
+    if (auto lock = tryLock(files, directory))
+        const Staging finishing(files, directory, std::move(lock));
+}
+
 Staging::Staging(FileSystem& files, const fs::path& directory)
     : Staging(files, directory, lockWithRetries(files, directory)) {}
 

@@ -15,6 +15,9 @@ public:
     static bool pending(const std::filesystem::path& directory);
     /// Moves it into place, or waits for whoever is doing that.
     static void finishPending(FileSystem& files, const std::filesystem::path& directory);
+    /// Finishes a complete replacement, or removes the folder that one cut off before it was complete has left.
+    /// Nothing while another has the folder: it may be at work.
+    static void tidy(FileSystem& files, const std::filesystem::path& directory);
 
     /// Takes the folder, empty; if another has it, that is an Error.
     Staging(FileSystem& files, const std::filesystem::path& directory);
