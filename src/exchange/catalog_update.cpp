@@ -24,8 +24,16 @@ CatalogUpdate::CatalogUpdate(const site::Site& site, const site::Register& which
 }
 
 bool CatalogUpdate::replace(const site::Declaration& declared) const {
-    const ArrivedTable arrived(area_.recep() / declared.file(), declared, ArrivedTable::Columns::AtLeast,
-                               site_.files());
+    const auto unpacked = area_.recep() / declared.file();
+    try {
+        return replace(declared, {unpacked, declared, ArrivedTable::Columns::AtLeast, site_.files()});
+    } catch (...) {
+        removeUnpacked(site_.files(), {unpacked});
+        throw;
+    }
+}
+
+bool CatalogUpdate::replace(const site::Declaration& declared, const ArrivedTable& arrived) const {
     table::Replacement replacement(site_.crutadata(), site_.files());
     if (!replacement.take(declared))
         return false;

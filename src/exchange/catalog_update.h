@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/arrived_table.h"
 #include "exchange/catalog_lists.h"
 #include "exchange/progress.h"
 #include "exchange/work_area.h"
@@ -17,10 +18,11 @@ public:
     const std::vector<UpdatedCatalog>& catalogs() const { return catalogs_; }
 
     /// Replaces the table whole, with every tag, and keeps the one replaced in `Backup`. False when it is in use; an
-    /// unsound table is a table::Error. Either way ours stays as it was.
+    /// unsound table is a table::Error, and its file is then removed. Either way ours stays as it was.
     [[nodiscard]] bool replace(const site::Declaration& declared) const;
 
 private:
+    bool replace(const site::Declaration& declared, const ArrivedTable& arrived) const;
     void keepReplaced(const site::Declaration& declared) const;
 
     const site::Site& site_;

@@ -72,11 +72,16 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
     const Path data = source.folder / text::toPath(source.name.dataTable());
     const Path log = source.folder / text::toPath(source.name.logTable());
     extract(source.archive, data, log, files, progress);
-
-    constexpr auto same = ArrivedTable::Columns::Same;
-    IncomingPackage package(firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files});
-    check(which, package.records(), progress);
-    return package;
+    try {
+        constexpr auto same = ArrivedTable::Columns::Same;
+        IncomingPackage package(firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files});
+        check(which, package.records(), progress);
+        return package;
+    } catch (...) {
+        // Nothing of a package that is refused stays behind, however large it is.
+        removeUnpacked(files, {data, log});
+        throw;
+    }
 }
 
 } // namespace quorvane::exchange

@@ -2,6 +2,7 @@
 
 #include "exchange/arrived_table.h"
 #include "exchange/backup.h"
+#include "exchange/scratch_file.h"
 #include "exchange/work_area.h"
 #include "exchange/zip/reader.h"
 #include "site/only_row.h"
@@ -87,10 +88,16 @@ void restore(const site::Site& site, const site::Register& which, const std::fil
     }
 
     reader.extractTables(unpacked, progress);
-    for (const site::Declaration* declared : tables) {
-        const auto file = area.recep() / declared->file();
-        stage(replacement, which, *declared, {file, *declared, ArrivedTable::Columns::Same, site.files()}, progress);
-        site.files().remove(file);
+    try {
+        for (const site::Declaration* declared : tables) {
+            const auto file = area.recep() / declared->file();
+            stage(replacement, which, *declared, {file, *declared, ArrivedTable::Columns::Same, site.files()},
+                  progress);
+            site.files().remove(file);
+        }
+    } catch (...) {
+        removeUnpacked(site.files(), unpacked);
+        throw;
     }
     replacement.commit();
 }

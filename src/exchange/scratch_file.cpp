@@ -43,4 +43,13 @@ void ScratchFile::keepAs(const std::filesystem::path& target) {
     files_.syncDirectory(target.parent_path());
 }
 
+void removeUnpacked(table::FileSystem& files, const std::vector<std::filesystem::path>& tables) noexcept {
+    for (const auto& table : tables) {
+        try {
+            files.remove(table);
+        } catch (const table::Error&) {
+        }
+    }
+}
+
 } // namespace quorvane::exchange

@@ -3,6 +3,7 @@
 #include "table/file.h"
 
 #include <functional>
+#include <vector>
 
 namespace quorvane::exchange {
 
@@ -30,5 +31,9 @@ private:
     std::unique_ptr<table::File> file_;
     bool kept_ = false;
 };
+
+/// Removes the tables that a refused work had unpacked. A failure here is not the one to report, and the next work
+/// removes them.
+void removeUnpacked(table::FileSystem& files, const std::vector<std::filesystem::path>& tables) noexcept;
 
 } // namespace quorvane::exchange

@@ -6,6 +6,43 @@ namespace {
 using site::deaths, site::defunciones;
 using testing::ElementsAre, testing::IsEmpty;
 
+/// The system's files, counting the bytes written to them.
+class CountingFiles final : public table::FileSystem {
+public:
+    std::uint64_t written = 0;
+
+    std::unique_ptr<table::File> open(const Path& path, IfMissing ifMissing) override {
+        return std::make_unique<Counted>(table::systemFiles().open(path, ifMissing), written);
+    }
+    void rename(const Path& from, const Path& to) override { table::systemFiles().rename(from, to); }
+    void remove(const Path& path) override { table::systemFiles().remove(path); }
+    void syncDirectory(const Path& directory) override { table::systemFiles().syncDirectory(directory); }
+
+private:
+    class Counted final : public table::File {
+    public:
+        Counted(std::unique_ptr<table::File> file, std::uint64_t& written)
+            : file_(std::move(file)), written_(written) {}
+
+        const Path& path() const override { return file_->path(); }
+        std::uint64_t size() override { return file_->size(); }
+        std::size_t read(std::uint64_t offset, std::span<char> into) override { return file_->read(offset, into); }
+        void write(std::uint64_t offset, std::string_view bytes) override {
+            written_ += bytes.size();
+            file_->write(offset, bytes);
+        }
+        void resize(std::uint64_t size) override { file_->resize(size); }
+        void sync() override { file_->sync(); }
+        bool tryLock(table::ByteRange range, table::LockMode mode) override { return file_->tryLock(range, mode); }
+        void unlock(table::ByteRange range) noexcept override { file_->unlock(range); }
+        bool stillNamed() override { return file_->stillNamed(); }
+
+    private:
+        std::unique_ptr<table::File> file_;
+        std::uint64_t& written_;
+    };
+};
+
 /// A sound package of three deaths, unpacked to be tampered with and packed again by `zip`.
 class ForeignPackage : public testing::Test {
 protected:
@@ -42,6 +79,16 @@ protected:
                     row.copy(layout.column(each.name()), record, each);
             table.append(row.set(layout.column(name), value));
         }
+    }
+
+    /// Makes the data table declare that many more rows, all of them zeros, behind its own.
+    void floodWithZeros(std::uint32_t rows) const {
+        std::string table = contentsOf(data);
+        const std::uint32_t count = rows + 3;
+        table.replace(4, 4, std::string{char(count), char(count >> 8), char(count >> 16), char(count >> 24)});
+        table.pop_back(); // the end mark
+        table.append(std::size_t{rows} * defunciones.rowSize(), '\0').push_back('\x1A');
+        writeFile(data, table);
     }
 
     void patchArchive(const QStringList& options, const std::string& from, const std::string& to) const {
@@ -111,6 +158,15 @@ TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
         {"an empty entry", [&] { writeFile(data, ""); }, "dañado"},
         {"a bomb behind the rows", [&] { resize_file(data, 20'000'000); }, "más datos que los que declara"},
         {"half a row", [&] { resize_file(data, file_size(data) - 100); }, "dañado"},
+        {"rows of zeros", [&] { floodWithZeros(1000); }, "el registro 4 de SDEF010102030001.dbf es ilegible"},
+        {"one table twice, in another case", [&] { copy_file(data, folder / "sdef010102030001.DBF"); },
+         "contiene dos veces"},
+        {"one table twice",
+         [&] {
+             copy_file(data, folder / "XDEF010102030001.dbf");
+             patchArchive({}, "XDEF0101", "SDEF0101");
+         },
+         "contiene dos veces SDEF010102030001.dbf"},
         {"an empty log", [&] { table::Table::create(log, table::Layout(site::logenviodef)); }, "no tiene ninguna fila"},
         {"another table for a log", [&] { writeFile(log, contentsOf(data)); }, "columnas"},
         {"the other register", [&] { table::Table::create(data, table::Layout(site::nacidviv)); }, "columnas"},
@@ -134,11 +190,37 @@ TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
         if (!exists(archive))
             zipFolder(folder, archive);
         EXPECT_THAT([&] { Reception(disa, deaths, archive); }, refusedWith(each.message));
-        for (const auto& unpacked : std::filesystem::directory_iterator(disa.crutarece()))
-            EXPECT_TRUE(!unpacked.is_symlink() && unpacked.file_size() < 100'000) << unpacked;
+        EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
     }
     EXPECT_THAT(disa.rows(defunciones), IsEmpty());
     EXPECT_THAT(disa.rows(site::logrecepdef), IsEmpty());
+}
+
+TEST_F(ForeignPackage, ThatDeclaresAFloodOfUnreadableRowsStopsAtTheFirstBeforeItFillsTheDisk) {
+    constexpr std::uint32_t zeros = 30'000;
+    floodWithZeros(zeros);
+    zipFolder(folder, archive);
+    ASSERT_LT(file_size(archive), 200'000U);
+
+    CountingFiles files;
+    const site::Site workstation(disa.crutacliente(), disa.crutadata(), files);
+    EXPECT_THAT([&] { Reception(workstation, deaths, archive); }, refusedWith("el registro 4 de"));
+    // What the rows before it fill, and not the tens of megabytes declared.
+    EXPECT_LT(files.written, 1'000'000U);
+    EXPECT_GT(std::uint64_t{zeros} * defunciones.rowSize(), 20'000'000U);
+    EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
+}
+
+TEST_F(ForeignPackage, NamedLikeItsOwnTableInTheWorkFolderIsRefusedForThatAndKept) {
+    zipFolder(folder, archive);
+    const Path inRecep = disa.crutarece() / "SDEF010102030001.dbf";
+    create_directories(disa.crutarece());
+    copy_file(archive, inRecep);
+    EXPECT_THAT([&] { Reception(disa, deaths, inRecep); },
+                refusedWith("El archivo " + inRecep.string() +
+                            "\n lleva el nombre de una tabla que contiene y está en la carpeta Recep"));
+    EXPECT_EQ(contentsOf(inRecep), contentsOf(archive));
+    EXPECT_THAT(filesIn(disa.crutarece()), ElementsAre("SDEF010102030001.dbf"));
 }
 
 } // namespace

@@ -233,6 +233,8 @@ TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich)
     EXPECT_EQ(office.rows(site::kutaprov), provinces);
     EXPECT_THAT(office.rows(site::kutaestab), testing::Not(IsEmpty()));
     EXPECT_THAT(filesIn(office.crutaback()), ElementsAre("kutadist.dbf", "sitocurr.dbf"));
+    // The tables that were refused are not left in the work folder; the one in use stays for another attempt.
+    EXPECT_THAT(filesIn(office.crutarece()), ElementsAre("kutadisa.dbf", "kutadist.dbf", "sitocurr.dbf"));
     EXPECT_EQ(contentsOf(office.crutaback() / "kutadist.dbf"), replaced);
 
     pick(backUp(office, births, outbox));

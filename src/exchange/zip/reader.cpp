@@ -1,7 +1,10 @@
 #include "exchange/zip/reader.h"
 
-#include "exchange/scratch_file.h"
 #include "table/table.h"
+#include "text/text.h"
+
+#include <list>
+#include <set>
 
 namespace quorvane::exchange {
 namespace {
@@ -19,6 +22,17 @@ bool isPlainFile(zip_t* archive, zip_uint64_t entry) {
     return system != ZIP_OPSYS_UNIX || kind == 0 || kind == plainFile;
 }
 
+/// Checks the mark of each row that begins in a block of a table, as the blocks go by.
+void checkRows(const table::DeclaredRows& rows, std::uint64_t offset, std::string_view block,
+               const std::function<void(std::uint64_t record)>& unreadable) {
+    const std::uint64_t end = offset + block.size();
+    std::uint64_t record = offset <= rows.firstAt ? 0 : (offset - rows.firstAt + rows.rowSize - 1) / rows.rowSize;
+    for (std::uint64_t at = rows.firstAt + record * rows.rowSize; record < rows.count && at < end;
+         ++record, at += rows.rowSize)
+        if (!table::DeclaredRows::readable(block[at - offset]))
+            unreadable(record + 1);
+}
+
 } // namespace
 
 ZipReader::ZipReader(const std::filesystem::path& archive, table::FileSystem& files)
@@ -26,6 +40,16 @@ ZipReader::ZipReader(const std::filesystem::path& archive, table::FileSystem& fi
       archive_(source_.open(ZIP_RDONLY)) {
     if (!archive_)
         damaged("no es un archivo ZIP completo");
+    refuseTwins();
+}
+
+// Which of two would be read is a choice that another program makes otherwise.
+void ZipReader::refuseTwins() {
+    std::set<std::string> names;
+    for (zip_int64_t entry = 0; entry < zip_get_num_entries(handle(), 0); ++entry)
+        if (const char* name = zip_get_name(handle(), entry, ZIP_FL_ENC_RAW))
+            if (!names.insert(table::toUpper(name)).second)
+                damaged("contiene dos veces " + std::string(name));
 }
 
 std::optional<zip_uint64_t> ZipReader::find(const std::string& name) const {
@@ -43,33 +67,48 @@ std::uint64_t ZipReader::claimedSize(const std::string& name) const {
 
 void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress) {
     std::uint64_t total = 0;
-    for (const auto& target : targets)
+    for (const auto& target : targets) {
+        checkNotArchive(target);
         total += claimedSize(target.filename().string());
+    }
     Meter meter(progress, Stage::Unpacking, total);
+    std::list<ScratchFile> unpacked;
     for (const auto& target : targets)
-        extractTable(target, meter);
+        extractTable(unpacked.emplace_back(target, files_), meter);
+    for (ScratchFile& table : unpacked)
+        table.keep();
 }
 
-void ZipReader::extractTable(const std::filesystem::path& target, Meter& meter) {
+void ZipReader::checkNotArchive(const std::filesystem::path& target) const {
     if (std::error_code absent; std::filesystem::equivalent(target, file_->path(), absent))
-        throw table::Error(table::Error::Kind::InUse, target);
+        throw Stopped("El archivo " + text::fromPath(file_->path()).toStdString() +
+                      "\n lleva el nombre de una tabla que contiene y está en la carpeta " +
+                      text::fromPath(target.parent_path().filename()).toStdString() +
+                      ",\n donde la tabla se escribiría sobre él. Cópielo a otra carpeta.");
+}
 
-    const std::string name = target.filename().string();
-    ScratchFile unpacked(target, files_);
+void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter) {
+    const std::string name = unpacked.file().path().filename().string();
     std::optional<std::uint64_t> accounted;
+    std::optional<table::DeclaredRows> rows;
     std::uint64_t written = 0;
     read(name, [&](std::string_view block) {
-        if (written == 0 && block.size() >= tableHeaderSize)
+        if (written == 0 && block.size() >= tableHeaderSize) {
             accounted = table::accountedSize(block.substr(0, tableHeaderSize));
-        if (!accounted)
+            rows = table::declaredRows(block.substr(0, tableHeaderSize));
+        }
+        if (!rows)
             damaged(name + " no es una tabla");
         if (std::max(claimedSize(name), written + block.size()) > *accounted)
             damaged(name + " contiene más datos que los que declara");
+        // Before the block is written, so that rows that cannot be read never fill the disk.
+        checkRows(*rows, written, block, [&](std::uint64_t record) {
+            damaged("el registro " + std::to_string(record) + " de " + name + " es ilegible");
+        });
         unpacked.file().write(written, block);
         written += block.size();
         meter.advance(block.size());
     });
-    unpacked.keep();
 }
 
 void ZipReader::verify(const std::string& name, Meter& meter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/scratch_file.h"
 #include "exchange/zip/source.h"
 
 #include <optional>
@@ -8,8 +9,8 @@
 
 namespace quorvane::exchange {
 
-/// A ZIP archive from anywhere. Nothing that it says is believed: it never chooses a file's name, place or size.
-/// Damage throws a table::Error that names the archive.
+/// A ZIP archive from anywhere. Nothing that it says is believed: it never chooses a file's name, place or size, and
+/// two entries of one name, in any case, make it damaged. Damage throws a table::Error that names the archive.
 class ZipReader {
 public:
     ZipReader(const std::filesystem::path& archive, table::FileSystem& files);
@@ -17,7 +18,8 @@ public:
     /// Whether a plain file of that name, in any case, stands at the top of the archive.
     bool holds(const std::string& name) const { return find(name).has_value(); }
     /// Unpacks the entry named like each target. It must be a table file no longer than its own header accounts for,
-    /// with a sound checksum; one that fails leaves no file.
+    /// each of its rows readable, with a sound checksum; the unpacking stops at the first fault, and then leaves no
+    /// file. A target that is the archive itself throws Stopped.
     void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress);
     /// Reads an entry through, for its checksum.
     void verify(const std::string& name, Meter& meter);
@@ -25,9 +27,11 @@ public:
     zip_t* handle() const { return archive_.get(); }
 
 private:
+    void refuseTwins();
     std::optional<zip_uint64_t> find(const std::string& name) const;
     std::uint64_t claimedSize(const std::string& name) const;
-    void extractTable(const std::filesystem::path& target, Meter& meter);
+    void checkNotArchive(const std::filesystem::path& target) const;
+    void extractTable(ScratchFile& unpacked, Meter& meter);
     void read(const std::string& name, const std::function<void(std::string_view)>& take);
     [[noreturn]] void damaged(const std::string& detail);
 
