@@ -31,6 +31,13 @@ std::optional<PackageName> packageNameIn(const site::Register& which, const QStr
     return PackageName{match.captured(1)};
 }
 
+bool isPackageDraft(const site::Register& which, const site::Identity& sender, const QString& fileName) {
+    const QString name = QRegularExpression::escape(packagePrefix(which) + sender.glo_ccadclave());
+    return QRegularExpression("^" + name + R"([0-9]{4}\.zip\.tmp$)", QRegularExpression::CaseInsensitiveOption)
+        .match(fileName)
+        .hasMatch();
+}
+
 QString backupName(const site::Register& which, QDate day) {
     return backupPrefix(which) + day.toString("yyMMdd") + ".zip";
 }

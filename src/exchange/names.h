@@ -20,6 +20,10 @@ PackageName packageName(const site::Register& which, const site::Identity& sende
 /// What the last twenty characters of a path say; nothing when they name no package of that register.
 std::optional<PackageName> packageNameIn(const site::Register& which, const QString& path);
 
+/// Whether a file is named like an archive that a send of that register and sender left half written: the name of any
+/// of its packages, with the ending of a draft.
+bool isPackageDraft(const site::Register& which, const site::Identity& sender, const QString& fileName);
+
 QString backupName(const site::Register& which, QDate day);
 /// The day that a backup's name carries, as dd/MM/yy; nothing when the path names no backup of that register. Only
 /// the shape is tested, not the calendar.

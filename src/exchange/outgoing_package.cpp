@@ -21,11 +21,24 @@ SentPackage OutgoingPackage::send(table::Row logRow) {
     const auto path = folder / text::toPath(name_.archive());
 
     sign(logRow);
+    removeDrafts(folder);
     ZipWriter archive(path, {data_->path(), writeLogTable(logRow)}, site.files(), dispatch_.progress);
     advanceCounter();
     archive.publish();
     const std::size_t stillDue = logAndMark(logRow);
     return {.name = name_, .archive = path, .logRow = std::move(logRow), .records = size(), .stillDue = stillDue};
+}
+
+// A send cut off after the counter moved on left its archive half made, under a name that no later package takes.
+// While this one has the work area no other send of this site is writing one.
+void OutgoingPackage::removeDrafts(const std::filesystem::path& folder) const {
+    try {
+        site::removeFiles(dispatch_.site.files(), folder, [this](const std::filesystem::path& file) {
+            return isPackageDraft(which_, dispatch_.site.identity(), text::fromPath(file.filename()));
+        });
+    } catch (const table::Error&) {
+        // A folder that cannot be read cannot be written either, and the archive then says so.
+    }
 }
 
 qint64 OutgoingPackage::nextNumber() const {

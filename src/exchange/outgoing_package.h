@@ -31,6 +31,7 @@ public:
     SentPackage send(table::Row logRow);
 
 private:
+    void removeDrafts(const std::filesystem::path& folder) const;
     qint64 nextNumber() const;
     table::Row& stamp(table::Row& record) const;
     table::Table writeRecords();

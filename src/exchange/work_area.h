@@ -1,11 +1,11 @@
 #pragma once
 
-#include "site/site.h"
+#include "site/work_folders.h"
 
 namespace quorvane::exchange {
 
 /// The sole use of `Recep` and `Backup`, and with them of the package counters, for as long as this lives. The lock
-/// ends with the process, so a kill leaves none behind.
+/// ends with the process, so a kill leaves none behind; what the work had written there, the next start removes.
 class WorkArea {
 public:
     using Path = std::filesystem::path;
@@ -23,10 +23,8 @@ public:
     void checkDestination(const Path& directory) const;
 
 private:
-    void removeFiles(const Path& folder, const std::function<bool(const Path&)>& chosen) const;
-
     table::FileSystem& files_;
-    std::unique_ptr<table::File> lock_;
+    std::unique_ptr<site::WorkFolders> folders_;
     Path recep_;
     Path backup_;
 };

@@ -1,6 +1,7 @@
 #include "exchange/backup.h"
 #include "exchange/restore.h"
 #include "office.h"
+#include "site/work_folders.h"
 #include "support/invented_records.h"
 #include "tests/table/support/faulty_files.h"
 
@@ -54,12 +55,24 @@ protected:
     }
 };
 
+/// What a work cut off in a data directory has left in its work folders, after the next start.
+QStringList leftAfterTheNextStart(const Office& office) {
+    site::tidyAfterCutWork(office);
+    QStringList left = filesIn(office.crutarece());
+    if (exists(office.crutadata() / "reemplazo"))
+        left << "reemplazo";
+    return left;
+}
+
 TEST_P(Interrupted, ASendLosesNoRecord) {
     const Office disa;
     forEachWrite(1, [&](int write) {
         Office point("01010203");
         tests::addInventedRecords(point, deaths, 3);
         const Path archive = point.folder("salida") / "SDEF010102030001.zip";
+        // Another point's archive in the making, and a file of the clerk's.
+        for (const char* other : {"SDEF010102040001.zip.tmp", "notas.tmp"})
+            writeFile(archive.parent_path() / other, "ajeno");
         const Ending ending = interrupt(point, write, [&](const site::Site& workstation) {
             sendUnsent({workstation, deaths, archive.parent_path()}, {{2000, 1, 1}, {2030, 1, 1}});
         });
@@ -76,6 +89,9 @@ TEST_P(Interrupted, ASendLosesNoRecord) {
         }
         EXPECT_TRUE(marked || point.send(deaths).records == 3);
         EXPECT_EQ(point.rows(defunciones).size(), 3U);
+        // The next send to the folder takes away what this one left half written there, and nothing else.
+        EXPECT_THAT(filesIn(archive.parent_path()).filter(".tmp"),
+                    testing::UnorderedElementsAre("SDEF010102040001.zip.tmp", "notas.tmp"));
         return ending;
     });
 }
@@ -100,6 +116,14 @@ TEST_P(Interrupted, AMergeIsWholeOrNothingAndCanBeRunAgain) {
         const bool logged = disa.rows(site::logrecepdef).size() == 2;
         EXPECT_TRUE(merged || (!logged && disa.answers(deaths) == before));
         EXPECT_TRUE(!succeeded(ending) || logged);
+        // A package that was merged stays unpacked until the next exchange; one that was cut off does not, though one
+        // that was merged before may.
+        const QStringList unpacked = leftAfterTheNextStart(disa);
+        if (ending == Ending::Killed) {
+            EXPECT_THAT(unpacked, testing::IsSubsetOf({"LOG0001.dbf", "SDEF010102030001.dbf"}));
+        } else if (ending == Ending::Untroubled) {
+            EXPECT_THAT(unpacked, testing::ElementsAre("LOG0002.dbf", "SDEF010102030002.dbf"));
+        }
         disa.receive(deaths, second.archive);
         EXPECT_EQ(disa.answers(deaths), point.answers(deaths));
         EXPECT_EQ(disa.rows(defunciones).size(), 4U);
@@ -129,6 +153,7 @@ TEST_P(Interrupted, ARestoreReplacesEveryTableOrNone) {
 
         const auto after = someTables(office);
         EXPECT_TRUE(after == restored || (after == before && !succeeded(ending)));
+        EXPECT_THAT(leftAfterTheNextStart(office), testing::IsEmpty());
         return ending;
     });
 }

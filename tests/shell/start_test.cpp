@@ -1,13 +1,18 @@
 #include "shell/screens/registration.h"
 #include "shell/screens/sistema.h"
 #include "site/data_directory.h"
+#include "site/work_folders.h"
 #include "support/clerk.h"
 #include "support/test_site.h"
 #include "table/file_names.h"
+#include "table/replacement.h"
 
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -84,6 +89,68 @@ TEST(Start, TheSetupFolderIsEmptiedWithoutFollowingLinks) {
     fs::create_directory_symlink(outside, setup);
     EXPECT_EQ(Program(office.directory()).screen(), "clave");
     EXPECT_TRUE(fs::exists(outside / "carta.txt"));
+}
+
+/// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Start, RemovesWhatAWorkThatWasKilledLeftInTheWorkFoldersAndNothingElse) {
+    const TestSite office;
+    const fs::path recep = office.crutarece();
+    const fs::path backup = office.crutaback();
+    // Tables of a work in those folders, and in a replacement of tables that it had begun.
+    const auto work = [&](site::WorkFolders::Use use, bool killed) {
+        const pid_t process = fork();
+        if (process == 0) {
+            try {
+                const auto folders = site::WorkFolders::take(office);
+                folders->fill(use);
+                table::Table::create(recep / "SDEF010102030001.dbf", table::Layout(site::defunciones));
+                if (use == site::WorkFolders::Use::Backup)
+                    table::Table::create(backup / "defunciones.dbf", table::Layout(site::defunciones));
+                table::Replacement replacement(office.directory());
+                if (replacement.take(site::perfil))
+                    replacement.fresh(site::perfil);
+                if (killed)
+                    kill(getpid(), SIGKILL);
+            } catch (...) {
+                std::_Exit(1);
+            }
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(process, &status, 0);
+        ASSERT_EQ(WIFSIGNALED(status), killed);
+        ASSERT_TRUE(killed || WEXITSTATUS(status) == 0);
+        ASSERT_EQ(fs::exists(office.directory() / "reemplazo"), killed);
+        EXPECT_EQ(Program(office.directory()).screen(), "clave");
+    };
+    fs::create_directories(recep);
+    fs::create_directories(backup);
+    std::ofstream(recep / "SDEF010102030001.zip") << "el envio que el digitador dejo aqui";
+    std::ofstream(backup / "kutadist.dbf") << "la tabla que reemplazo una actualizacion";
+    const auto profiles = office.column(site::perfil, site::perfil.nombperfil);
+
+    // A work that ended by itself leaves what it unpacked until the next one.
+    work(site::WorkFolders::Use::Recep, false);
+    EXPECT_THAT(namesIn(recep), testing::ElementsAre("SDEF010102030001.dbf", "SDEF010102030001.zip"));
+
+    work(site::WorkFolders::Use::Recep, true);
+    EXPECT_THAT(namesIn(recep), testing::ElementsAre("SDEF010102030001.zip"));
+    EXPECT_THAT(namesIn(backup), testing::ElementsAre("kutadist.dbf"));
+    EXPECT_FALSE(fs::exists(office.directory() / "reemplazo"));
+    EXPECT_EQ(office.column(site::perfil, site::perfil.nombperfil), profiles);
+
+    // A backup had taken the place of what stood in `Backup` with its copies.
+    work(site::WorkFolders::Use::Backup, true);
+    EXPECT_THAT(namesIn(recep), testing::ElementsAre("SDEF010102030001.zip"));
+    EXPECT_THAT(namesIn(backup), testing::IsEmpty());
 }
 
 TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {

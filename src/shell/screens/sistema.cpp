@@ -6,6 +6,7 @@
 #include "shell/screens/main_window.h"
 #include "shell/start_up.h"
 #include "site/data_directory.h"
+#include "site/work_folders.h"
 #include "table/file_names.h"
 
 namespace quorvane::shell {
@@ -15,6 +16,7 @@ void work(forms::Desk& desk, site::Site& site, const std::vector<Registration>& 
     if (!site.configured() && !configureSite(desk, site))
         return;
     emptySetupFolder(site.crutadata());
+    site::tidyAfterCutWork(site);
     if (!askForLogin(desk, site))
         return;
 
