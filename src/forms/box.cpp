@@ -3,9 +3,10 @@
 #include "forms/screen.h"
 #include "text/text.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
-#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace quorvane::forms {
@@ -53,6 +54,12 @@ QSize sizeFor(const QLineEdit& box, QSize natural, qsizetype characters, bool di
 Box::Options withDateMask(Box::Options options) {
     options.mask = "99/99/9999";
     return options;
+}
+
+/// Whether the key would put its text into a box. Control characters come with Enter, Tab, Esc, Backspace and Del.
+bool typesText(const Key& key) {
+    return !key.text.isEmpty() && key.text.front().category() != QChar::Other_Control &&
+           key.modifiers != Qt::ControlModifier;
 }
 
 void setWidening(QLineEdit& box, bool widens) {
@@ -116,10 +123,15 @@ void Box::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Box::receive(const Key& key) {
-    if (QKeyEvent(QEvent::KeyPress, key.code, key.modifiers).matches(QKeySequence::Paste))
-        return insertTyped(QGuiApplication::clipboard()->text().simplified());
-    if (!key.text.isEmpty() && key.text.front().isPrint() && key.modifiers != Qt::ControlModifier)
-        return insertTyped(key.text);
+    if (QKeyEvent(QEvent::KeyPress, key.code, key.modifiers).matches(QKeySequence::Paste)) {
+        // A paste is taken whole or not at all, and the clerk hears when it is not: a name cut short, or with a
+        // character missing, would be stored as if it had been typed so.
+        if (!insertTyped(QApplication::clipboard()->text().simplified()))
+            QApplication::beep();
+        return;
+    }
+    if (typesText(key))
+        return typeIn(key.text);
 
     if (key.is(Qt::Key_Backspace)) {
         // Held down, the key would otherwise eat its way back through the whole certificate.
@@ -138,7 +150,23 @@ void Box::receive(const Key& key) {
         announceEdit();
 }
 
-void Box::insertTyped(const QString& typed) {
+void Box::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method has composed is typed like a key, in its turn; what it is still composing is no text yet.
+    if (const QString composed = event->commitString(); !composed.isEmpty())
+        soon([this, composed] { typeIn(composed); });
+    event->accept();
+}
+
+/// A character that the mask or the length leave no room for is passed over in silence, as it always was; one that no
+/// table can hold would be stored as "?", and is refused aloud.
+void Box::typeIn(const QString& typed) {
+    if (text::storable(typed))
+        insertTyped(typed);
+    else
+        QApplication::beep();
+}
+
+bool Box::insertTyped(const QString& typed) {
     const bool hasMask = !options_.mask.isEmpty();
     const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
     qsizetype replaced = selectionLength();
@@ -148,13 +176,14 @@ void Box::insertTyped(const QString& typed) {
     const QString head = text().left(start) + (options_.upperCase ? text::upper(typed) : typed);
     const auto whole = conformed(head + text().mid(start + replaced));
     if (!whole || !text::storable(typed))
-        return;
+        return false;
     QLineEdit::setText(*whole);
     setCursorPosition(static_cast<int>(conformed(head)->size()));
     const bool full = hasMask && cursorPosition() == options_.mask.size();
     announceEdit();
     if (full && options_.leavesWhenFull && owner().cursor().isOn(*this))
         owner().cursor().next();
+    return true;
 }
 
 std::optional<QString> Box::conformed(const QString& text) const {

@@ -9,7 +9,8 @@
 
 namespace quorvane::forms {
 
-/// A one-line box. It accepts no character that a table cannot store, and nothing that its mask or length forbids.
+/// A one-line box. It accepts nothing that its mask or length forbids, and no character that a table cannot store: that
+/// one beeps, however it comes. A paste is taken whole or not at all, and beeps when it is not taken.
 ///
 /// Filling the last position of a mask leaves the box. Backspace in an empty box goes back to the previous one.
 class Box : public QLineEdit, public Control {
@@ -54,10 +55,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     [[nodiscard]] bool holdsCursor() const override { return lflagback; }
 
 private:
-    void insertTyped(const QString& typed);
+    void typeIn(const QString& typed);
+    /// False when none of it was taken.
+    bool insertTyped(const QString& typed);
     void announceEdit();
     [[nodiscard]] std::optional<QString> conformed(const QString& text) const;
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_F(Keying, BoxesTakeOnlyWhatTheirMaskLengthAndCodePageAllow) {
     } cases[] = {
         {screen().age, "a1 -2", "12"},         {screen().name, "ñandú Ωdel valle grande", "ÑANDÚ DEL VA"},
         {screen().date, "1/2/20", "01/02/20"}, {screen().date, "3112{Backspace}{Backspace}{Backspace}0", "31/0"},
-        {screen().note, "ac{Left}b", "abc"},
+        {screen().note, "ac{Left}b", "abc"},   {screen().note, "a𝐀b😀c", "abc"},
     };
     for (const auto& [box, typed, held] : cases) {
         screen().cursor().place(box);
@@ -129,12 +130,23 @@ TEST_F(Keying, APastedTextObeysTheBoxAsIfItWereTyped) {
     clerk.keys("1");
     for (const QString paste : {"{Ctrl+V}", "{Shift+Ins}"}) {
         screen().name.clear();
-        for (const char* copied : {"peña", "Ω", "de la bahía serena"}) {
+        for (const char* copied : {"peña", "Ω", "ana 𝐀", "de la bahía serena"}) {
             QGuiApplication::clipboard()->setText(copied);
             clerk.keys(paste);
         }
         EXPECT_EQ(clerk.text("nombre"), "PEÑA") << paste.toStdString();
     }
+}
+
+TEST_F(Keying, WhatAnInputMethodComposesIsTypedInItsTurnLikeAKey) {
+    screen().cursor().place(screen().note);
+    for (const QString composed : {"é", "𝐀", "ñ😀"}) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QCoreApplication::sendEvent(&screen().note, &event);
+    }
+    clerk.keys("z");
+    EXPECT_EQ(screen().note.text(), "éz");
 }
 
 TEST_F(Keying, AKeyStillHeldDownAnswersNoQuestion) {

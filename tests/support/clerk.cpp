@@ -64,6 +64,10 @@ void Clerk::keys(const QString& text) {
                 throw std::invalid_argument("no such key: " + name.toStdString());
             post(window, key, key.key() == Qt::Key_Space ? " " : "");
             i += name.size() + 1;
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size()) {
+            // A keyboard or an input method gives a character beyond 16 bits as one key, with both its halves.
+            post(window, static_cast<Qt::Key>(QChar::surrogateToUcs4(text[i], text[i + 1])), text.mid(i, 2));
+            ++i;
         } else {
             post(window, static_cast<Qt::Key>(text[i].toUpper().unicode()), text[i]);
         }
