@@ -1,11 +1,35 @@
 #include "shell/start_up.h"
 
+#include "table/error.h"
+#include "table/file.h"
 #include "table/file_names.h"
 #include "text/text.h"
+
+#include <QRandomGenerator>
 
 namespace quorvane::shell {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Whether a new file can be made in the directory, as every save makes its journal there. Permission bits say nothing
+/// of a share mounted read-only, nor of what a server refuses, nor of an administrator who writes anyway: only making a
+/// file tells. Its name is drawn at random, since other workstations may be starting on the same directory.
+bool takesNewFiles(const fs::path& directory) {
+    table::FileSystem& files = table::systemFiles();
+    const fs::path probe =
+        directory / ("prueba_escritura_" + std::to_string(QRandomGenerator::system()->generate()) + ".tmp");
+    try {
+        files.open(probe, table::FileSystem::IfMissing::Create);
+        files.remove(probe);
+    } catch (const table::Error&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<QString> refusalToStart(const fs::path& data) {
     std::error_code unreachable;
@@ -14,6 +38,9 @@ std::optional<QString> refusalToStart(const fs::path& data) {
     if (!table::existsIgnoringCase(data / "Nacidviv.Dbf"))
         return "La Base de Datos no esta disponible\nen el directorio " + text::fromPath(data) +
                "\nConsulte al Administrador de la RED";
+    // Found out at the first save instead, it would cost the clerk a whole certificate.
+    if (!takesNewFiles(table::resolveCase(data)))
+        return "No se puede grabar en el Directorio " + text::fromPath(data) + "\nConsulte al Administrador de la RED";
     return std::nullopt;
 }
 

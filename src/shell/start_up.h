@@ -7,7 +7,8 @@
 
 namespace quorvane::shell {
 
-/// Why the program cannot start on this data directory; nothing when it can.
+/// Why the program cannot start on this data directory: it is missing, lacks the birth table or takes no new file.
+/// Nothing when it can.
 [[nodiscard]] std::optional<QString> refusalToStart(const std::filesystem::path& data);
 
 /// Erases the files of the `setup` folder. Subfolders stay, and no link is followed out of it.

@@ -1,5 +1,6 @@
 #include "shell/screens/registration.h"
 #include "shell/screens/sistema.h"
+#include "shell/start_up.h"
 #include "site/data_directory.h"
 #include "site/work_folders.h"
 #include "support/clerk.h"
@@ -10,7 +11,9 @@
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +75,53 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
         EXPECT_TRUE(program.ended) << said;
         held.reset();
     }
+}
+
+/// What start-up says of the directory in a second process, in which it is mounted read-only as a share can be. As
+/// root no permission bit stops a write, so nothing less than a mount tells whether the directory is really tried.
+/// Nothing when this machine cannot make such a process.
+std::optional<std::string> refusalOnReadOnlyMount(const fs::path& directory) {
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        const char* path = directory.c_str();
+        // Kept private, the read-only mount is this process's alone and ends with it.
+        const bool mounted = unshare(CLONE_NEWNS | (geteuid() == 0 ? 0 : CLONE_NEWUSER)) == 0 &&
+                             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                             mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!mounted)
+            _exit(EXIT_FAILURE);
+        const auto refusal = shell::refusalToStart(directory);
+        const std::string said = refusal ? refusal->toStdString() : "";
+        _exit(write(pipe[1], said.data(), said.size()) == std::ssize(said) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 256> block{};
+    for (ssize_t length = 0; (length = read(pipe[0], block.data(), block.size())) > 0;)
+        said.append(block.data(), length);
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? std::optional(said) : std::nullopt;
+}
+
+TEST(Start, ADataDirectoryThatTakesNoNewFileIsNamedAndLeftAsItWas) {
+    const TestSite office;
+    const fs::path data = office.directory() / "";
+    const auto listed = [&] { return std::vector<fs::path>(fs::directory_iterator(data), {}); };
+    const auto before = listed();
+
+    const auto said = refusalOnReadOnlyMount(data);
+    if (!said)
+        GTEST_SKIP() << "this machine lets no process mount a directory read-only, and as root nothing else refuses";
+    EXPECT_EQ(*said, "No se puede grabar en el Directorio " + data.string() + "\nConsulte al Administrador de la RED");
+
+    EXPECT_EQ(shell::refusalToStart(data), std::nullopt);
+    EXPECT_THAT(listed(), testing::UnorderedElementsAreArray(before));
 }
 
 TEST(Start, TheSetupFolderIsEmptiedWithoutFollowingLinks) {
