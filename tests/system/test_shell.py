@@ -1,6 +1,18 @@
+import os
+import subprocess
 import unittest
 
 from workstation import Installation, SystemTest, wait_until
+
+
+def read_only(directory):
+    """A command that runs a program with the directory mounted read-only, as a share can be, for that program alone.
+    As root no permission bit stops a write, so nothing less tells whether the program really tries the directory."""
+    namespace = ["unshare", "--mount"] + (["--map-root-user"] if os.geteuid() else [])
+    if subprocess.run([*namespace, "true"], stderr=subprocess.DEVNULL).returncode:
+        raise unittest.SkipTest("this machine lets no process mount a directory read-only for itself")
+    mounted = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && cd "$1" && exec "$2"'
+    return [*namespace, "sh", "-c", mounted, "sh", str(directory)]
 
 
 class Shell(SystemTest):
@@ -35,6 +47,32 @@ class Shell(SystemTest):
         clerk.start(client.path)
         clerk.log_in("josé muñoz", "AÑIL")
         self.assertEqual(set(server.read_independently()), written)
+
+    def test_a_data_directory_that_cannot_be_written_is_named_before_the_login(self):
+        office = self.installation()
+        files = sorted(office.path.rglob("*"))
+        clerk = self.workstation()
+        clerk.start(office.path, within=read_only(office.path))
+        clerk.wait_for("mensaje")
+        self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.keys("\n")
+        self.assertEqual(clerk.wait_for_exit(), 1)
+        self.assertEqual(sorted(office.path.rglob("*")), files)
+
+    def test_a_character_that_no_table_holds_is_refused_with_a_beep_however_it_comes(self):
+        office = self.installation()
+        admin = self.log_in(office)
+        admin.hear_bells()
+        # Two keys and a paste that has such a character among others: nothing of the paste is taken.
+        admin.copy("Ana 𝐀")
+        admin.keys("{Alt+U}d{Alt+N}José 𝐀Ñuñez😀{Ctrl+V}")
+        wait_until(lambda: admin.bells() >= 3, "three beeps")
+        admin.copy("Nº 44-Ñ")
+        admin.keys("\n{Ctrl+V}\nañil\nañil{Alt+G}")
+        wait_until(lambda: len(office.rows("usuario")) > 1)
+        made = office.rows("usuario")[1]
+        self.assertEqual((made["nombre"], made["documento"]), ("José Ñuñez", "Nº 44-Ñ"))
+        self.assertEqual(admin.bells(), 3)
 
     def test_no_key_is_lost_or_overtaken_through_boxes_checks_and_questions(self):
         office = self.installation()

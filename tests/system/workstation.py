@@ -13,6 +13,7 @@ The program takes keys strictly in order, so a test types on without waiting, an
 By hand: QUORVANE_BIN=build/bin /usr/bin/python3 tests/system/test_shell.py
 """
 
+import ctypes
 import os
 import re
 import subprocess
@@ -52,7 +53,12 @@ def keysyms(text):
         elif character == "\n":
             yield "Return"
         else:
-            yield from ACCENTED.get(character, [f"0x{ord(character):x}"])
+            yield from ACCENTED.get(character, [f"0x{keysym_of(character):x}"])
+
+
+def keysym_of(character):
+    """Latin-1 has keysyms of the same numbers; every other character has one above 0x1000000."""
+    return ord(character) if ord(character) < 0x100 else 0x1000000 + ord(character)
 
 
 def password_variable(account):
@@ -126,18 +132,26 @@ class Workstation:
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(ready.exists, "the window manager")
         self._run("xdotool", "mousemove", "1", "1")
+        self._bells = Path(self._home.name) / "bells"
+        self._heard = 0  # the lines of the file that were the listener's own bells
+        self._listener = None
+        self._clipboard = None
         self.program = None
 
     def close(self):
         if self.program:
             stop(self.program)
+        for helper in (self._clipboard, self._listener):
+            if helper:
+                stop(helper)
         stop(self._manager)
         self._server.terminate()
         self._server.wait()
         self._home.cleanup()
 
-    def start(self, directory, program="quorvane"):
-        self.program = subprocess.Popen([BIN / program], cwd=directory, env=self._environment)
+    def start(self, directory, program="quorvane", within=()):
+        """`within` is a command that runs the program, given as its last argument."""
+        self.program = subprocess.Popen([*within, BIN / program], cwd=directory, env=self._environment)
 
     def log_in(self, user="ADMIN", password=PASSWORD):
         self.wait_for("clave")
@@ -145,7 +159,72 @@ class Workstation:
         self.wait_for("frmprincipal")
 
     def keys(self, text):
+        self._keep_keys_for(text)
         self._run("xdotool", "key", "--delay", "0", *keysyms(text))
+
+    def copy(self, text):
+        """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""
+        if self._clipboard:
+            stop(self._clipboard)
+        self._clipboard = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self._environment)
+        self._clipboard.stdin.write(text.encode())
+        self._clipboard.stdin.close()
+        wait_until(lambda: self._run("xclip", "-o", "-selection", "clipboard", check=False) == text, "the clipboard")
+
+    def hear_bells(self):
+        """From now on, counts the program's beeps. The X server tells each bell to whoever asks, and xkbevd, asking,
+        writes a line for each; a bell of its own, rung until it is heard, shows that it is listening."""
+        settings = Path(self._home.name) / "xkbevd.cf"
+        settings.write_text(f'Bell() shell "echo >> {self._bells}"\n')
+        self._bells.touch()
+        self._listener = subprocess.Popen(["xkbevd", "-cfg", settings], env=self._environment,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def lines():
+            return len(self._bells.read_text().splitlines())
+
+        ringing = time.monotonic()
+
+        def heard():
+            nonlocal ringing
+            if time.monotonic() >= ringing:
+                self._run("xkbbell")
+                ringing = time.monotonic() + 0.5
+            return lines()
+
+        wait_until(heard, "the bell listener")
+        # A ring that was heard late would count as the program's.
+        while (counted := lines()) != self._heard:
+            self._heard = counted
+            time.sleep(1)
+
+    def bells(self):
+        """How often the program has beeped since hear_bells()."""
+        return len(self._bells.read_text().splitlines()) - self._heard
+
+    def _keep_keys_for(self, text):
+        """xdotool lends a key to a character that the keyboard lacks only while it types it, and with no delay the
+        program reads the key after the loan has ended; such a character gets a key of its own for good."""
+        lacking = {keysym_of(character) for character in text if ord(character) >= 0x100}
+        if not lacking:
+            return
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        display = ctypes.c_void_p(x11.XOpenDisplay(self._environment["DISPLAY"].encode()))
+        low, high, width = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        table = x11.XGetKeyboardMapping(display, ctypes.c_ubyte(low.value), count, ctypes.byref(width))
+        keys = [table[code * width.value:(code + 1) * width.value] for code in range(count)]
+        x11.XFree(table)
+        lacking -= {keysym for key in keys for keysym in key}
+        free = (low.value + code for code in reversed(range(count)) if not any(keys[code]))
+        for keysym, code in zip(sorted(lacking), free):
+            x11.XChangeKeyboardMapping(display, code, 1, ctypes.byref(ctypes.c_ulong(keysym)), 1)
+        x11.XSync(display, 0)
+        x11.XCloseDisplay(display)
 
     def click(self, x, y):
         self._run("xdotool", "mousemove", str(x), str(y), "click", "1")
@@ -155,6 +234,11 @@ class Workstation:
         window = self._run("xdotool", "getwindowfocus", check=False).strip()
         role = re.search('"(.*)"', self._run("xprop", "-id", window or "0", "WM_WINDOW_ROLE", check=False))
         return role and role[1]
+
+    def title(self):
+        """The caption of the window that has the keyboard."""
+        window = self._run("xdotool", "getwindowfocus", check=False).strip()
+        return self._run("xdotool", "getwindowname", window or "0", check=False).strip()
 
     def wait_for(self, screen):
         def shown():
