@@ -1,5 +1,6 @@
 #include "forms/cursor.h"
 
+#include "forms/desk.h"
 #include "forms/panels.h"
 #include "forms/screen.h"
 
@@ -60,6 +61,13 @@ void Cursor::place(Control& target) {
     move([&] { return &target; }, false);
 }
 
+void Cursor::sendBack(Control& box, const Verdict& verdict) {
+    place(box);
+    if (!verdict.line1.isEmpty())
+        screen_.validation().say(verdict.line1, verdict.line2);
+    screen_.desk().refuse();
+}
+
 bool Cursor::step(int direction) {
     return move([=, this] { return neighbour(direction); }, true);
 }
@@ -96,12 +104,20 @@ bool Cursor::leave(bool checked) {
         return true;
     const QScopedValueRollback leaving(leaving_, true);
     if (checked && current_->available()) {
-        if (current_->holdsCursor())
+        Desk& desk = screen_.desk();
+        if (current_->holdsCursor()) {
+            desk.refuse();
             return false;
+        }
+        const auto refusals = desk.refusals();
         const Verdict verdict = current_->strict_ || !LFLAGVALIDACION1 ? current_->runCheck() : Verdict::pass();
         if (!verdict.line1.isEmpty())
             screen_.validation().say(verdict.line1, verdict.line2);
         if (!verdict.passes) {
+            // A question that the check asked has dropped what was typed ahead of it; the answer was typed after. A
+            // check that closes its screen has taken the value.
+            if (desk.refusals() == refusals && !screen_.isClosed())
+                desk.refuse();
             current_->arrive();
             return false;
         }

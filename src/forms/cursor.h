@@ -28,6 +28,9 @@ public:
     /// Like moveTo, without the check.
     void place(Control& target);
 
+    /// A check of the save has refused a value: the cursor goes back to its box, and the panel says why.
+    void sendBack(Control& box, const Verdict& verdict);
+
     /// What Enter and Up do. The order is that of the layout, unless setOrder gave another.
     bool next() { return step(+1); }
     bool previous() { return step(-1); }

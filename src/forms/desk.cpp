@@ -161,7 +161,7 @@ bool Desk::guard(const Action& action) {
 }
 
 void Desk::flash(const QString& text) {
-    QApplication::beep();
+    refuse();
     delete flash_;
     QWidget* under = host();
     flash_ = new QLabel(text, under);

@@ -48,8 +48,15 @@ public:
     /// The one error boundary: what the action throws is shown in a message, and all else stays as it was.
     bool guard(const Action& action);
 
-    /// Beeps and shows a note that goes away at the next key or click.
+    /// A check has refused or doubted a value. What the clerk typed ahead of it was meant for boxes that have not come,
+    /// and would land in the wrong ones: it is dropped, with one beep. What is typed from now on counts as usual.
+    void refuse();
+
+    /// Refuses, and says why in a note that goes away at the next key or click.
     void flash(const QString& text);
+
+    /// How many refusals there have been, so that one that follows another in the same check does not beep again.
+    [[nodiscard]] unsigned long refusals() const { return refusals_; }
 
     /// Repaints during long work. True when the clerk has pressed Esc or clicked the given button, or is closing the
     /// program; every other key goes on waiting its turn.
@@ -110,6 +117,7 @@ private:
     Action wait_;
     int depth_ = 0;            ///< How many handlers are waiting in run().
     unsigned long served_ = 0; ///< Inputs taken so far.
+    unsigned long refusals_ = 0;
     bool quitting_ = false;
 };
 

@@ -162,6 +162,14 @@ bool Desk::breathe(const QWidget* cancelButton) {
     return cancelled || quitting_;
 }
 
+void Desk::refuse() {
+    ++refusals_;
+    // What has reached the program by now was typed before the clerk could have seen the refusal.
+    QCoreApplication::processEvents();
+    queue_.discard();
+    QApplication::beep();
+}
+
 void Desk::pause(std::chrono::milliseconds time) {
     const auto isKey = [](const Input& input) { return std::holds_alternative<Key>(input); };
     for (const QDeadlineTimer end(time); !end.hasExpired() && !breathe() && !queue_.pluck(isKey);)

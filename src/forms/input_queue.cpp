@@ -67,6 +67,14 @@ bool InputQueue::pluck(const std::function<bool(const Input&)>& matches) {
     return true;
 }
 
+void InputQueue::discard() {
+    std::erase_if(inputs_, [](const Input& input) {
+        const auto* pointing = std::get_if<Pointing>(&input);
+        return !pointing || pointing->type != QEvent::MouseButtonRelease;
+    });
+    deadKey_ = 0;
+}
+
 void InputQueue::release(const Key& key, QObject& receiver) {
     const QPointer alive(&receiver);
     for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {

@@ -45,6 +45,10 @@ public:
     /// Removes the first waiting input that matches, out of turn.
     bool pluck(const std::function<bool(const Input&)>& matches);
 
+    /// Drops every waiting key and click, and an accent that waits for its letter. The release of a button stays, so
+    /// that nothing is left pressed; it clicks nothing without its press.
+    void discard();
+
     /// Hands a taken input to Qt for its ordinary effect.
     static void release(const Key& key, QObject& receiver);
     void releaseToPopup(const Key& key, QWidget& popup);

@@ -54,17 +54,19 @@ private:
 } // namespace
 
 int choose(Desk& desk, const Message& message) {
+    if (message.raiser == Raiser::Check)
+        desk.refuse();
     MessageBox box(desk, message);
     desk.run(box);
     return box.chosen();
 }
 
-void tell(Desk& desk, const QString& title, const QString& text, Icon icon) {
-    choose(desk, {title, text, icon});
+void tell(Desk& desk, const QString& title, const QString& text, Icon icon, Raiser raiser) {
+    choose(desk, {.title = title, .text = text, .icon = icon, .raiser = raiser});
 }
 
-bool ask(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault) {
-    return choose(desk, {title, text, icon, {"&Sí", "&No"}, byDefault == Answer::Yes ? 0 : 1}) == 0;
+bool ask(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault, Raiser raiser) {
+    return choose(desk, {title, text, icon, {"&Sí", "&No"}, byDefault == Answer::Yes ? 0 : 1, raiser}) == 0;
 }
 
 } // namespace quorvane::forms

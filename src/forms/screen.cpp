@@ -103,12 +103,12 @@ void Screen::hideValidation() {
         validation_->hide();
 }
 
-void Screen::tell(const QString& title, const QString& text, Icon icon) const {
-    forms::tell(desk_, title, text, icon);
+void Screen::tell(const QString& title, const QString& text, Icon icon, Raiser raiser) const {
+    forms::tell(desk_, title, text, icon, raiser);
 }
 
-bool Screen::ask(const QString& title, const QString& text, Icon icon, Answer byDefault) const {
-    return forms::ask(desk_, title, text, icon, byDefault);
+bool Screen::ask(const QString& title, const QString& text, Icon icon, Answer byDefault, Raiser raiser) const {
+    return forms::ask(desk_, title, text, icon, byDefault, raiser);
 }
 
 bool Screen::event(QEvent* event) {

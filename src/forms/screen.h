@@ -62,9 +62,10 @@ public:
     /// Runs when the pointer moves over the widget or is pressed on it. A control is not part of its panel's surface.
     void onPointerOver(const QWidget& widget, Action action) { pointerHandlers_.emplace(&widget, std::move(action)); }
 
-    void tell(const QString& title, const QString& text, Icon icon = Icon::Information) const;
+    void tell(const QString& title, const QString& text, Icon icon = Icon::Information,
+              Raiser raiser = Raiser::Command) const;
     [[nodiscard]] bool ask(const QString& title, const QString& text, Icon icon = Icon::Question,
-                           Answer byDefault = Answer::Yes) const;
+                           Answer byDefault = Answer::Yes, Raiser raiser = Raiser::Command) const;
 
 protected:
     /// Runs once, when the screen is in view and before its first key.

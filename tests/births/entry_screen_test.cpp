@@ -108,9 +108,11 @@ TEST_F(BirthEntry, ARefusedBoxKeepsTheCursorAndSaysWhy) {
 }
 
 TEST_F(BirthEntry, UpAndEscLeaveABoxUncheckedButNotTheLocality) {
-    clerk.keys("\n3{Up}");
+    clerk.keys("\n3");
+    clerk.keys("{Up}");
     EXPECT_EQ(clerk.cursor(), "txtnumformat");
-    clerk.keys("\n\n{Esc}");
+    clerk.keys("\n\n");
+    clerk.keys("{Esc}");
     EXPECT_EQ(clerk.validation(), "");
     EXPECT_EQ(clerk.cursor(), "txtsexo");
     clerk.keys("{Esc}\n");

@@ -40,7 +40,8 @@ TEST_F(CauseDialogs, ACodeThatIsNoExternalCauseOfTheCatalogIsRefused) {
     askExternalCause();
     EXPECT_EQ(clerk.text("Label1"),
               "La causa S062 no puede ser causa basica !\nInforme la Causa Externa adecuada (CIE-10): ");
-    clerk.keys("{Enter}a09{Enter}");
+    clerk.keys("{Enter}");
+    clerk.keys("a09{Enter}");
     EXPECT_EQ(clerk.text("aviso"), "El código informado no es válido !\n   (debe empezar con V,W,X ó Y)   ");
     EXPECT_EQ(clerk.text("txtcodigo"), "A09");
     clerk.keys("Y999");

@@ -167,7 +167,8 @@ TEST_F(FirstPage, ANewLocalityIsAddedToTheCatalogOnceItHasAName) {
               "Codigo de Centro Poblado no pertenece al Departamento\nespecificado.Debe iniciar con '010102'");
     clerk.keys("010102\n");
     EXPECT_EQ(clerk.validation(), "Codigo de Centro Poblado Debe\ntener 10 digitos");
-    clerk.keys("0101020777{Alt+N}");
+    clerk.keys("0101020777");
+    clerk.keys("{Alt+N}");
     EXPECT_EQ(clerk.cursor(), "txtcodloca");
 
     clerk.keys("\n");
@@ -185,17 +186,23 @@ TEST_F(FirstPage, ANewLocalityIsAddedToTheCatalogOnceItHasAName) {
 
 TEST_F(FirstPage, APendingLocalityIsDroppedWithItsCodeAndNeverAddedTwice) {
     const auto centresAtFirst = site.open(site::kutacenp).size();
-    const QString agreed = "010102"
-                           "0101020777"
-                           "\n";
+    // The offer to create it is answered once it is in view.
+    const auto agree = [this] {
+        type("Cnt1RegCivil/txtdpto", "010102"
+                                     "0101020777");
+        EXPECT_EQ(clerk.message(), "Codigo de Localidad no Existe\nDesea Crearlo?");
+        clerk.keys("\n");
+    };
     for (const QString drop : {"\n{Up}", "{Up}{Backspace}\n", "{Up}0101020001", "{Alt+C}\n{Alt+N}"}) {
-        type("Cnt1RegCivil/txtdpto", agreed + drop);
+        agree();
+        clerk.keys(drop);
         type("Cnt1RegCivil/txtdeslocalidad", "otra\n");
         EXPECT_EQ(clerk.message(), "") << drop.toStdString();
     }
     EXPECT_EQ(site.open(site::kutacenp).size(), centresAtFirst);
 
-    type("Cnt1RegCivil/txtdpto", agreed + "mia\n");
+    agree();
+    clerk.keys("mia\n");
     site.add(site::kutacenp, {{site::kutacenp.cpoccpo, "0101020777"}, {site::kutacenp.cpotdscl, "SUYA"}});
     clerk.keys("\n\n");
     EXPECT_EQ(centresNamed("0101020777"), QStringList{"SUYA"});

@@ -134,7 +134,8 @@ TEST_F(DeathMaintenance, TheSuggestionShowsWhileTheCursorStaysOnItsButton) {
     clerk.keys("{Tab}");
     EXPECT_FALSE(clerk.shows("CNTCAUSA"));
 
-    type("txtcausabasica", "S069\nx59\n");
+    type("txtcausabasica", "S069");
+    clerk.keys("\nx59\n");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "X59|");
 }
 

@@ -93,13 +93,16 @@ TEST_F(SecondPage, F4ClosesTheGapsAndTakesTheExternalCauseOfAnInjury) {
 }
 
 TEST_F(SecondPage, AnInjuryAsBasicCauseGivesWayToItsExternalCause) {
-    type("txtcausabasica", "S069{Alt+N}");
+    type("txtcausabasica", "S069");
+    clerk.keys("{Alt+N}");
     EXPECT_EQ(clerk.cursor(), "txtcausabasica");
-    clerk.keys("\n\n{Esc}");
+    clerk.keys("\n");
+    clerk.keys("\n{Esc}");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "S069|");
     EXPECT_EQ(clerk.cursor(), "txtcodviole");
 
-    clerk.keys("{Up}\n\nw19\n");
+    clerk.keys("{Up}\n");
+    clerk.keys("\nw19\n");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "W19|W19");
     EXPECT_EQ(clerk.text("txtcausad"), clerk.text("txtdescausabasica"));
     clerk.keys("\n");

@@ -23,9 +23,48 @@ protected:
 };
 
 TEST_F(Keying, KeysTypedAheadPassThroughChecksAndQuestionsInOrder) {
-    clerk.keys("1muñoz\n104\n01022003nota\n\n\n"
-               "1josé\n101n99\n\n{Alt+G}{Alt+N}\n\n");
-    EXPECT_EQ(saved, QStringList({"1|MUÑOZ|104|01/02/2003|nota", "1|JOSÉ|99||"}));
+    clerk.keys("1muñoz\n040"
+               "01022003nota\n\n\n"
+               "1josé\n99\n\n{Alt+G}{Alt+N}\n\n");
+    EXPECT_EQ(saved, QStringList({"1|MUÑOZ|040|01/02/2003|nota", "1|JOSÉ|99||"}));
+    EXPECT_EQ(clerk.desk.refusals(), 0);
+}
+
+TEST_F(Keying, WhatWasTypedAheadOfARefusalIsDroppedAndWhatFollowsItCounts) {
+    const struct {
+        const char* upTo; ///< Up to the key that is refused.
+        const char* ahead;
+        const char* held; ///< By sex, name and age, which hold what they held at the refusal.
+        const char* cursor;
+        const char* said;
+        const char* after;
+        const char* cursorAfter;
+    } cases[] = {
+        {"7", "ana\n30\n", "7||", "sexo", "Sexo\nUse 1 o 2", "1ana\n", "edad"},
+        {"1a{Backspace}{Backspace}", "{Backspace}ana\n", "1||", "nombre", "", "ana\n", "edad"},
+        {"1ana\n101", "n30\n", "1|ANA|101", "Sí", "Confirma la edad?", "n30\n", "fecha"},
+    };
+    SampleScreen& sample = screen();
+    const auto held = [&] { return sample.sex.text() + '|' + sample.name.text() + '|' + sample.age.text(); };
+    for (const auto& [upTo, ahead, boxes, cursor, said, after, cursorAfter] : cases) {
+        clerk.start([&] {
+            for (Box* box : std::initializer_list<Box*>{&sample.sex, &sample.name, &sample.age})
+                box->clear();
+            sample.hideValidation();
+            sample.cursor().place(sample.sex);
+        });
+        const auto refusals = clerk.desk.refusals();
+        clerk.keys(QString(upTo) + ahead);
+        EXPECT_EQ(held(), boxes) << upTo;
+        EXPECT_EQ(clerk.cursor(), cursor) << upTo;
+        EXPECT_EQ(clerk.validation() + clerk.message(), said) << upTo;
+        EXPECT_EQ(clerk.desk.refusals(), refusals + 1) << upTo;
+
+        // Answering No to the question keeps the cursor in the box, which refuses nothing more.
+        clerk.keys(after);
+        EXPECT_EQ(clerk.cursor(), cursorAfter) << upTo;
+        EXPECT_EQ(clerk.desk.refusals(), refusals + 1) << upTo;
+    }
 }
 
 TEST_F(Keying, ARefusedValueHoldsTheCursorAgainstEveryWayOut) {

@@ -3,9 +3,12 @@
 #include "forms/sample_screen.h"
 #include "support/clerk.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,36 @@ TEST(Desk, PickersTakeATypedPathOrABrowsedOneAndNothingElse) {
     EXPECT_TRUE(clerk.dismiss().contains("a.txt"));
     clerk.keys("{Esc}");
     EXPECT_EQ(picked, std::nullopt);
+}
+
+TEST(InputQueue, ADiscardDropsEveryKeyAndClickButLeavesNothingPressed) {
+    InputQueue queue;
+    QWindow window;
+    const auto point = [&](QEvent::Type type, Qt::MouseButtons held, QPointF at) {
+        const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(&window, new QMouseEvent(type, at, at, button, held, {}));
+    };
+    const auto key = [&](Qt::Key code, const QString& text) {
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, code, {}, text));
+    };
+    key(Qt::Key_A, "a");
+    point(QEvent::MouseMove, {}, {5, 5});
+    point(QEvent::MouseButtonPress, Qt::LeftButton, {5, 5});
+    point(QEvent::MouseButtonRelease, {}, {5, 5});
+    point(QEvent::MouseButtonDblClick, Qt::LeftButton, {5, 5});
+    key(Qt::Key_Dead_Acute, {});
+    QCoreApplication::sendPostedEvents();
+    queue.discard();
+
+    key(Qt::Key_E, "e");
+    QCoreApplication::sendPostedEvents();
+    const auto first = queue.take();
+    ASSERT_TRUE(first && std::holds_alternative<Pointing>(*first));
+    EXPECT_EQ(std::get<Pointing>(*first).type, QEvent::MouseButtonRelease);
+    const auto second = queue.take();
+    ASSERT_TRUE(second && std::holds_alternative<Key>(*second));
+    EXPECT_EQ(std::get<Key>(*second).text, "e");
+    EXPECT_TRUE(queue.empty());
 }
 
 } // namespace

@@ -31,7 +31,9 @@ public:
             return sex.text() == "1" || sex.text() == "2" ? Verdict::pass() : Verdict::refuse("Sexo", "Use 1 o 2");
         });
         age.setCheck([this] {
-            return age.number() < 100 || ask("Edad", "Confirma la edad?") ? Verdict::pass() : Verdict::stay();
+            return age.number() < 100 || ask("Edad", "Confirma la edad?", Icon::Question, Answer::Yes, Raiser::Check)
+                       ? Verdict::pass()
+                       : Verdict::stay();
         });
         save.onPressed([this, &saved] {
             if (note.text() == "falla")

@@ -63,10 +63,11 @@ Verdict BasicCauseBoxes::check() {
 
     const Doubt doubt = lines_.checks().doubtAboutBasicCause(code.text());
     if (doubt.kind == Doubt::Kind::UnlikelyAge) {
-        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning);
+        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning, Raiser::Check);
         return Verdict::pass();
     }
-    if (doubt.kind != Doubt::Kind::None && !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning))
+    if (doubt.kind != Doubt::Kind::None &&
+        !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning, Answer::Yes, Raiser::Check))
         return Verdict::stay();
     if (doubt.kind == Doubt::Kind::Injury)
         askForExternalCause();

@@ -151,10 +151,8 @@ bool ReviewScreen::store(const table::Row& row) {
 
 /// A refusal takes the cursor back to the box.
 bool ReviewScreen::stands(const Verdict& verdict) {
-    if (!verdict.passes) {
-        cursor().place(basicCause_);
-        validation().say(verdict.line1, verdict.line2);
-    }
+    if (!verdict.passes)
+        cursor().sendBack(basicCause_, verdict);
     return verdict.passes;
 }
 

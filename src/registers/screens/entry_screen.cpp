@@ -87,7 +87,7 @@ void EntryScreen::save() {
 
 void EntryScreen::explain(Appending refusal) {
     if (refusal == Appending::FormNumberTaken) {
-        tell("Validacion de datos", formNumberTaken, Icon::None);
+        tell("Validacion de datos", formNumberTaken, Icon::None, Raiser::Check);
         cursor().place(panel_->firstBox());
         return;
     }

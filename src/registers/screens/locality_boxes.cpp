@@ -50,8 +50,8 @@ Verdict LocalityBoxes::check() {
 Verdict LocalityBoxes::offerCreation() {
     if (Verdict verdict = checkNewLocality(code.trimmed(), place_.typed()); !verdict.passes)
         return verdict;
-    lflagnuevocpob =
-        screen_.ask("Busqueda de Localidad", "Codigo de Localidad no Existe\nDesea Crearlo?", Icon::Warning);
+    lflagnuevocpob = screen_.ask("Busqueda de Localidad", "Codigo de Localidad no Existe\nDesea Crearlo?",
+                                 Icon::Warning, Answer::Yes, Raiser::Check);
     return lflagnuevocpob ? Verdict::pass() : Verdict::stay();
 }
 
@@ -72,7 +72,8 @@ void LocalityBoxes::search() {
     if (place_.isAbroad())
         return;
     if (!place.isComplete())
-        return screen_.tell("Busqueda de Centro Poblado", "Los Campos de Ubigeo No estan completos", Icon::None);
+        return screen_.tell("Busqueda de Centro Poblado", "Los Campos de Ubigeo No estan completos", Icon::None,
+                            Raiser::Check);
     if (place.district == unspecifiedCode && !options_.searchesUnspecifiedDistrict)
         return;
 
