@@ -36,8 +36,10 @@ TWIN = dict.fromkeys(SINGLE, "") | dict(
     a16codoma="08", a17codecm="06", a18nhmav=3, a18nhmfa=0, a18nhmayn=0, a18totembz=2, a19adirecc="SU CASA",
     xxcoddep="01", xxcodprov="01", xxcoddist="99", incfinscri=date(2020, 3, 1))
 
-# The form takes "00" for her birthplace alone: as her residence it is refused, and typed over.
-FOREIGN_KEYS = SINGLE_KEYS.replace("010000123", "010000124").replace("010201" "020101", "00" "010201" "000407")
+# The form takes "00" for her birthplace alone: as her residence it is refused, and once the beep is heard, typed over.
+FOREIGN_REFUSED, FOREIGN_AFTER = SINGLE_KEYS.replace("010000123", "010000124").split("010201" "020101")
+FOREIGN_REFUSED += "00"
+FOREIGN_AFTER = "010201" "000407" + FOREIGN_AFTER
 FOREIGN = SINGLE | dict(numformat="010000124", a15lnmdep="00", a15lnmprov="04", a15lnmdist="07")
 
 # The columns in the order that every site shares, each with its type and width; a free text ("C") may be as wide as
@@ -81,10 +83,15 @@ class Births(SystemTest):
                     own | FOREIGN | dict(codregistr="00000003", numlote="000002")]
 
         clerk = self.log_in(office)
+        clerk.hear_bells()
         # Enter presses "Nuevo"; after the last box, one confirms the save and one puts its message away.
-        clerk.keys(BIRTHS_MENU + "n" + "".join(f"\n{keys}\n\n" for keys in (SINGLE_KEYS, TWIN_KEYS, FOREIGN_KEYS)))
+        clerk.keys(BIRTHS_MENU + "n" + "".join(f"\n{keys}\n\n" for keys in (SINGLE_KEYS, TWIN_KEYS)) +
+                   "\n" + FOREIGN_REFUSED)
+        clerk.wait_for_bells(1)
+        clerk.keys(FOREIGN_AFTER + "\n\n")
         wait_until(lambda: len(office.rows("nacidviv")) == 3)
         self.assertEqual(births(), expected)
+        self.assertEqual(clerk.bells(), 1)
 
         # The twin is found by the beginning of her mother's surname, and her sex and day of birth are corrected.
         clerk.keys("{Alt+S}" + BIRTHS_MENU + "m" "\n{Down}{Down}\nqui\n" "{Alt+M}228{Alt+G}{Alt+S}\n{Alt+S}")
@@ -105,6 +112,39 @@ class Births(SystemTest):
         # Packages carry whole rows, which the receiving site copies column by column in position.
         fields = self.assert_layout(office, "nacidviv", LAYOUT)
         self.assertGreaterEqual(fields["insnombr"].length, 40)
+
+    def test_what_is_typed_ahead_of_a_refusal_is_dropped_and_what_follows_it_counts(self):
+        office = self.installation()
+        clerk = self.log_in(office)
+        clerk.hear_bells()
+        clerk.keys(BIRTHS_MENU + "n")
+        clerk.wait_for("frmingreso_32")
+
+        # The same certificate twice: "Nº Ficha" refuses the number again, and all that follows it goes nowhere.
+        clerk.keys_while_busy(f"\n{SINGLE_KEYS}\n\n" f"\n{SINGLE_KEYS}\n\n")
+        self.assertEqual(clerk.wait_for_bells(1), 1)
+        # The first Esc puts the message away, the second goes to "Cancelar", where no box blinks.
+        clerk.keys("{Esc}{Esc}")
+        refused_ahead = clerk.screenshot(self.folder / "typed-ahead.png")
+        # Cancelled, begun again, and refused with nothing typed ahead: the screen is the same.
+        clerk.keys("\n\n" "\n" "010000123")
+        clerk.wait_for_bells(2)
+        clerk.keys("{Esc}{Esc}")
+        self.assertEqual(clerk.screenshot(self.folder / "alone.png"), refused_ahead)
+
+        # Backspace past the emptied first surname of the inscribed stays in silence, and the rest of the certificate,
+        # typed ahead of it, goes nowhere; typed again once the beep is heard, it is saved.
+        names = "Soto\nMuñoz\nInés\n"
+        head, tail = SINGLE_KEYS.replace("010000123", "010000125").split(names)
+        clerk.keys("\n\n" "\n")
+        clerk.keys_while_busy(head + "Soto" + "{Backspace}" * 5 + names + tail + "\n\n")
+        clerk.wait_for_bells(3)
+        clerk.keys(names + tail + "\n\n")
+        wait_until(lambda: len(office.rows("nacidviv")) == 2)
+        clerk.wait_for("frmingreso_32")
+        self.assertEqual(clerk.bells(), 3)
+        keyed = [{column: row[column] for column in SINGLE} for row in office.rows("nacidviv")]
+        self.assertEqual(keyed, [SINGLE, SINGLE | dict(numformat="010000125")])
 
     def test_two_programs_that_save_side_by_side_share_out_numbers_and_batches(self):
         office = self.office_in_batches_of_two()

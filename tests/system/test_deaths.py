@@ -143,10 +143,18 @@ class Deaths(SystemTest):
     def test_a_record_is_found_changed_looked_at_corrected_and_annulled_by_one_clerk_at_a_time(self):
         clerk, other = self.log_in(self.office, "ANA"), self.log_in(self.office, "ANA")
         supervisor = self.log_in(self.office)
-        doubtful = death_keys(causes=PLAIN_KEYS["causes"].removesuffix("I219\n\n") + "I469" "\n" "\n\n")
-        clerk.keys("{Alt+I}n" + doubtful + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
+        clerk.hear_bells()
+        # The doubt about the basic cause drops the answer typed ahead of it, and waits for one typed after it.
+        doubtful, answer = death_keys(causes=PLAIN_KEYS["causes"].removesuffix("I219\n\n") + "I469\n\n\n").split("I469")
+        clerk.keys_while_busy("{Alt+I}n" + doubtful + "I469" + answer)
+        clerk.wait_for_bells(1)
+        clerk.wait_for("mensaje")
+        clerk.screenshot(self.folder / "doubt.png")
+        self.assertEqual(clerk.screen(), "mensaje")
+        clerk.keys(answer + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
         clerk.keys("{Alt+I}m")
         clerk.wait_for("frmmodifdef_05")
+        self.assertEqual(clerk.bells(), 1)
         clerk.keys("\n{Down}{Down}\nquispe\n{Alt+M}" + "\n" * 5 + "l-7\n42\n15062024" "quispé{Alt+G}")
         clerk.wait_for("mensaje")
 

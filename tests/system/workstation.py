@@ -10,12 +10,14 @@
             wait_until(lambda: len(office.rows("defunciones")) == 1)
 
 The program takes keys strictly in order, so a test types on without waiting, and then waits for what must come of it.
+Only a refusal drops the keys typed ahead of it, with a beep: a test that types on after one waits for the beep.
 By hand: QUORVANE_BIN=build/bin /usr/bin/python3 tests/system/test_shell.py
 """
 
 import ctypes
 import os
 import re
+import signal
 import subprocess
 import tempfile
 import time
@@ -203,6 +205,19 @@ class Workstation:
         """How often the program has beeped since hear_bells()."""
         return len(self._bells.read_text().splitlines()) - self._heard
 
+    def keys_while_busy(self, text):
+        """Types while the program is held, so that every key is waiting when it takes the first one."""
+        os.kill(self.program.pid, signal.SIGSTOP)
+        try:
+            self.keys(text)
+            time.sleep(0.2)  # while the display server passes the last keys on
+        finally:
+            os.kill(self.program.pid, signal.SIGCONT)
+
+    def wait_for_bells(self, count):
+        wait_until(lambda: self.bells() >= count, f"{count} beeps")
+        return self.bells()
+
     def _keep_keys_for(self, text):
         """xdotool lends a key to a character that the keyboard lacks only while it types it, and with no delay the
         program reads the key after the loan has ended; such a character gets a key of its own for good."""
@@ -254,11 +269,13 @@ class Workstation:
         return self.program.wait(PATIENCE)
 
     def screenshot(self, file):
-        """Taken once the picture has stopped changing."""
+        """Taken once the picture has stopped changing; returns its signature, which only the same picture has."""
         last = None
-        while last != (last := self._run("import", "-window", "root", "-format", "%#", "info:")):
+        # Silent: the tool would ring the bell, which is the program's way of saying it refused a key.
+        while last != (last := self._run("import", "-silent", "-window", "root", "-format", "%#", "info:")):
             time.sleep(0.2)
-        self._run("import", "-window", "root", str(file))
+        self._run("import", "-silent", "-window", "root", str(file))
+        return last
 
     def _run(self, *command, check=True):
         return subprocess.run(command, env=self._environment, check=check, capture_output=True, text=True).stdout
