@@ -9,14 +9,15 @@
 namespace quorvane::output {
 namespace {
 
-struct Face {
+struct Look {
+    /// At the usual size of a table.
     int size;
     bool bold;
     QRgb colour;
 };
 
-const Face& faceOf(Style style) {
-    static constexpr std::array<Face, 7> faces{{
+const Look& lookOf(Style style) {
+    static constexpr std::array<Look, 7> looks{{
         {130, true, 0x14304f}, // Title
         {95, false, 0x202020}, // Subtitle
         {76, true, 0x14304f},  // Head
@@ -25,7 +26,17 @@ const Face& faceOf(Style style) {
         {80, false, 0x808080}, // Faint
         {75, false, 0x505050}, // Margin
     }};
-    return faces[static_cast<std::size_t>(style)];
+    return looks[static_cast<std::size_t>(style)];
+}
+
+/// Whether a style belongs to a table, whose type may be set larger or smaller than usual.
+bool inTable(Style style) {
+    return style != Style::Title && style != Style::Subtitle && style != Style::Margin;
+}
+
+int pixelsOf(const Face& face) {
+    const int usual = lookOf(face.style).size;
+    return inTable(face.style) ? usual * face.size / usualSize : usual;
 }
 
 QColor colourOf(Tint tint) {
@@ -33,19 +44,20 @@ QColor colourOf(Tint tint) {
     return colours[static_cast<std::size_t>(tint)];
 }
 
-QFont fontOf(Style style) {
-    QFont font(QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
-    font.setPixelSize(faceOf(style).size);
-    font.setBold(faceOf(style).bold);
+QFont fontOf(const Face& face) {
+    QFont font(face.narrow ? QStringList{"Liberation Sans Narrow", "Arial Narrow"}
+                           : QStringList{"Liberation Sans", "Arial", "DejaVu Sans"});
+    font.setPixelSize(pixelsOf(face));
+    font.setBold(lookOf(face.style).bold);
     // Unhinted letters keep their proportions, so a line breaks alike on screen and on paper.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
 void paintText(const Text& text, QPainter& painter) {
-    painter.setFont(fontOf(text.style));
-    painter.setPen(QColor(faceOf(text.style).colour));
-    const int height = lineHeight(text.style);
+    painter.setFont(fontOf(text.face));
+    painter.setPen(QColor(lookOf(text.face.style).colour));
+    const int height = lineHeight(text.face);
     const int spare = text.box.height() - height * static_cast<int>(text.lines.size());
     QRect line(text.box.left(), text.box.top() + spare / 2, text.box.width(), height);
     for (const QString& words : text.lines) {
@@ -56,16 +68,16 @@ void paintText(const Text& text, QPainter& painter) {
 
 } // namespace
 
-int lineHeight(Style style) {
-    return faceOf(style).size * 6 / 5;
+int lineHeight(const Face& face) {
+    return pixelsOf(face) * 6 / 5;
 }
 
-int widthOf(const QString& text, Style style) {
-    return static_cast<int>(std::ceil(QFontMetricsF(fontOf(style)).horizontalAdvance(text)));
+int widthOf(const QString& text, const Face& face) {
+    return static_cast<int>(std::ceil(QFontMetricsF(fontOf(face)).horizontalAdvance(text)));
 }
 
-QStringList wrap(const QString& text, Style style, int width) {
-    const QFontMetricsF metrics(fontOf(style));
+QStringList wrap(const QString& text, const Face& face, int width) {
+    const QFontMetricsF metrics(fontOf(face));
     QStringList lines;
     QString rest = text.simplified();
     while (rest.size() > 1 && metrics.horizontalAdvance(rest) > width) {

@@ -13,11 +13,28 @@ namespace quorvane::output {
 
 enum class Style { Title, Subtitle, Head, Body, Strong, Faint, Margin };
 
+/// The size of a table's type when nothing asks for another.
+constexpr int usualSize = 80;
+
+/// How a text is set. The heading and the foot of a page keep sizes of their own; a table's heads and cells follow
+/// the size of its type.
+struct Face {
+    Style style = Style::Body;
+    /// Of the table's lines; its heads are a little smaller.
+    int size = usualSize;
+    /// Figures stand in a narrow face, so that many columns of them fit across a page.
+    bool narrow = false;
+
+    // Not explicit: a style alone is that style at the usual size.
+    Face(Style style = Style::Body, int size = usualSize, bool narrow = false)
+        : style(style), size(size), narrow(narrow) {}
+};
+
 /// Text in a box, already broken into lines.
 struct Text {
     QRect box;
     QStringList lines;
-    Style style = Style::Body;
+    Face face;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
@@ -38,11 +55,11 @@ struct Page {
 /// An upright sheet of A4.
 constexpr QSize uprightSheet{5953, 8419};
 
-int lineHeight(Style style);
-int widthOf(const QString& text, Style style);
+int lineHeight(const Face& face);
+int widthOf(const QString& text, const Face& face);
 
 /// Breaks a text at its blanks into lines no wider than `width`; a word that is wider is broken itself.
-QStringList wrap(const QString& text, Style style, int width);
+QStringList wrap(const QString& text, const Face& face, int width);
 
 /// Draws the page as large as fits into `area`.
 void paint(const Page& page, QPainter& painter, const QRectF& area);

@@ -5,13 +5,18 @@
 namespace quorvane::output {
 namespace {
 
+/// Above and below a line of text, at the usual size.
 constexpr int linePadding = 19;
 constexpr int hairline = 4;
 constexpr int rule = 8;
 constexpr int gap = 70;
 
 int heightOf(const Text& text) {
-    return static_cast<int>(text.lines.size()) * lineHeight(text.style);
+    return static_cast<int>(text.lines.size()) * lineHeight(text.face);
+}
+
+int linePaddingOf(int size) {
+    return linePadding * size / usualSize;
 }
 
 int rightOf(const PlacedColumn& column) {
@@ -34,10 +39,11 @@ void addMarginLine(Piece& piece, const QString& left, const QString& right, int 
     piece.height += box.height();
 }
 
-Text cellText(const QString& words, int left, int right, Style style, Qt::Alignment alignment) {
-    const int width = right - left - 2 * cellPadding;
-    Text text{{}, wrap(words, style, width), style, alignment};
-    text.box = {left + cellPadding, 0, width, heightOf(text) + 2 * linePadding};
+Text cellText(const QString& words, int left, int right, const Face& face, const TableType& type,
+              Qt::Alignment alignment) {
+    const int width = right - left - 2 * cellPadding(type);
+    Text text{{}, wrap(words, face, width), face, alignment};
+    text.box = {left + cellPadding(type), 0, width, heightOf(text) + 2 * linePaddingOf(type.size)};
     return text;
 }
 
@@ -64,13 +70,13 @@ void addGroupLines(Piece& piece, const Body& body, const Strip& strip) {
     }
 }
 
-std::vector<Text> groupHeads(const Body& body, const Strip& strip) {
+std::vector<Text> groupHeads(const Body& body, const Strip& strip, const TableType& type) {
     std::vector<Text> heads;
     for (auto first = strip.begin(); first != strip.end();) {
         const QString& group = groupOf(body, *first);
         const auto end = std::find_if(first, strip.end(), [&](auto& column) { return groupOf(body, column) != group; });
         if (!group.isEmpty())
-            heads.push_back(cellText(group, first->left, rightOf(*(end - 1)), Style::Head, Qt::AlignHCenter));
+            heads.push_back(cellText(group, first->left, rightOf(*(end - 1)), headFace(type), type, Qt::AlignHCenter));
         first = end;
     }
     return heads;
@@ -118,13 +124,14 @@ Piece footPiece(const Layout& layout, const QString& pageNumber, int width) {
     return piece;
 }
 
-Piece headsPiece(const Body& body, const Strip& strip, int height) {
-    std::vector<Text> groups = groupHeads(body, strip);
+Piece headsPiece(const Body& body, const Strip& strip, const TableType& type, int height) {
+    std::vector<Text> groups = groupHeads(body, strip, type);
     const int upper = tallest(groups);
     Piece piece;
     for (const PlacedColumn& column : strip) {
         const QString& head = body.columns[column.index].printed.head;
-        piece.texts.push_back(cellText(head, column.left, rightOf(column), Style::Head, alignmentOf(body, column)));
+        piece.texts.push_back(
+            cellText(head, column.left, rightOf(column), headFace(type), type, alignmentOf(body, column)));
     }
     piece.height = std::max(height, upper + tallest(piece.texts) + 2 * rule);
 
@@ -145,20 +152,24 @@ Piece headsPiece(const Body& body, const Strip& strip, int height) {
     return piece;
 }
 
-Piece linePiece(const Body& body, const Body::Line& line, const Strip& strip, int height, bool striped) {
+Piece linePiece(const Body& body, const Body::Line& line, const Strip& strip, const TableType& type, int height,
+                bool striped) {
     const bool band = line.kind != Body::Kind::Detail;
     Piece piece;
     if (band)
-        piece.texts.push_back(cellText(line.caption, 0, captionEnd(body, line, strip), Style::Strong, Qt::AlignLeft));
+        piece.texts.push_back(
+            cellText(line.caption, 0, captionEnd(body, line, strip), {Style::Strong, type.size}, type, Qt::AlignLeft));
     for (const PlacedColumn& column : strip) {
         const Value& cell = line.cells[column.index];
         const QString words = shown(cell);
         if (words.isEmpty() || (band && column.index < body.labelCount))
             continue;
-        piece.texts.push_back(
-            cellText(words, column.left, rightOf(column), styleOf(line, cell), alignmentOf(body, column)));
+        piece.texts.push_back(cellText(words, column.left, rightOf(column),
+                                       cellFace(body, column.index, styleOf(line, cell), type), type,
+                                       alignmentOf(body, column)));
     }
-    piece.height = std::max({height, tallest(piece.texts), lineHeight(Style::Body) + 2 * linePadding});
+    piece.height =
+        std::max({height, tallest(piece.texts), lineHeight({Style::Body, type.size}) + 2 * linePaddingOf(type.size)});
     for (Text& text : piece.texts)
         text.box.setHeight(piece.height);
 

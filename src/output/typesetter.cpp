@@ -3,12 +3,27 @@
 #include "output/piece.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace quorvane::output {
 namespace {
 
 constexpr int margin = 400;
 constexpr int closingRule = 8;
+
+// A table's type is set no larger than the screens' own text, 13 pixels at 96 to the inch, and no smaller than 6 pt.
+constexpr int largestSize = 97;
+constexpr int smallestSize = 60;
+
+/// The sheet of a report, and the type of its table.
+struct Setting {
+    QSize sheet;
+    TableType type;
+};
+
+int widthOn(QSize sheet) {
+    return sheet.width() - 2 * margin;
+}
 
 /// The lines of the body from `first` up to `end`, which share a page.
 struct Run {
@@ -29,18 +44,20 @@ int place(Page& page, Piece piece, int top) {
 
 class Typesetter {
 public:
-    explicit Typesetter(const Report& report)
-        : report_(report), body_(bodyOf(report.layout, report.table)),
-          sheet_(widthNeeded(body_) <= uprightSheet.width() - 2 * margin ? uprightSheet : uprightSheet.transposed()),
-          width_(sheet_.width() - 2 * margin), strips_(planColumns(body_, width_)),
-          heading_(headingPiece(report, width_)), lineHeights_(body_.lines.size()) {
+    Typesetter(const Report& report, const Body& body, Setting setting)
+        : report_(report), body_(body), setting_(setting), width_(widthOn(setting_.sheet)),
+          strips_(planColumns(body_, width_, setting_.type)), heading_(headingPiece(report, width_)),
+          lineHeights_(body_.lines.size()) {
         // A line is as high on each of the pages that it crosses.
         for (const Strip& strip : strips_) {
-            headsHeight_ = std::max(headsHeight_, headsPiece(body_, strip).height);
+            headsHeight_ = std::max(headsHeight_, headsPiece(body_, strip, setting_.type).height);
             for (std::size_t i = 0; i < lineHeights_.size(); ++i)
-                lineHeights_[i] = std::max(lineHeights_[i], linePiece(body_, body_.lines[i], strip).height);
+                lineHeights_[i] =
+                    std::max(lineHeights_[i], linePiece(body_, body_.lines[i], strip, setting_.type).height);
         }
     }
+
+    std::size_t pageCount() const { return runs().size() * strips_.size(); }
 
     std::vector<Page> pages() const {
         const std::vector<Run> all = runs();
@@ -59,7 +76,7 @@ public:
 private:
     std::vector<Run> runs() const {
         const int foot = footPiece(report_.layout, {}, width_).height;
-        const int room = sheet_.height() - 2 * margin - heading_.height - headsHeight_ - foot;
+        const int room = setting_.sheet.height() - 2 * margin - heading_.height - headsHeight_ - foot;
         std::vector<Run> runs(1);
         int used = 0;
         for (std::size_t i = 0; i < lineHeights_.size(); ++i) {
@@ -79,31 +96,31 @@ private:
     Piece reminderPiece(std::size_t first, const Strip& strip) const {
         for (std::size_t i = first; i > 0 && body_.lines[first].kind == Body::Kind::Detail; --i) {
             if (const Body::Line& above = body_.lines[i - 1]; above.kind == Body::Kind::Section)
-                return linePiece(body_, {above.kind, above.caption + " (continuación)", Row(above.cells.size())},
-                                 strip);
+                return linePiece(body_, {above.kind, above.caption + " (continuación)", Row(above.cells.size())}, strip,
+                                 setting_.type);
         }
         return {};
     }
 
     Page page(const Run& run, const Strip& strip, const QString& number) const {
-        Page page{.size = sheet_};
+        Page page{.size = setting_.sheet};
         int top = place(page, heading_, margin);
-        top = place(page, headsPiece(body_, strip, headsHeight_), top);
+        top = place(page, headsPiece(body_, strip, setting_.type, headsHeight_), top);
         top = place(page, reminderPiece(run.first, strip), top);
         for (std::size_t i = run.first; i < run.end; ++i)
-            top = place(page, linePiece(body_, body_.lines[i], strip, lineHeights_[i], i % 2 == 0), top);
+            top = place(page, linePiece(body_, body_.lines[i], strip, setting_.type, lineHeights_[i], i % 2 == 0), top);
         if (body_.lines.empty())
             top = place(page, emptyPiece(width_), top);
         page.fills.push_back({{margin, top, width_, closingRule}, Tint::Rule});
 
         const Piece foot = footPiece(report_.layout, number, width_);
-        place(page, foot, sheet_.height() - margin - foot.height);
+        place(page, foot, setting_.sheet.height() - margin - foot.height);
         return page;
     }
 
     const Report& report_;
-    Body body_;
-    QSize sheet_;
+    const Body& body_;
+    Setting setting_;
     int width_;
     std::vector<Strip> strips_;
     Piece heading_;
@@ -111,10 +128,51 @@ private:
     std::vector<int> lineHeights_;
 };
 
+/// The largest size from `least` up to `most` for which `holds` is true, where it is true of the sizes up to some
+/// size and false of those above.
+int largestWhere(int least, int most, const std::function<bool(int)>& holds) {
+    int holding = least;
+    for (int failing = most + 1; failing - holding > 1;) {
+        const int size = (holding + failing) / 2;
+        (holds(size) ? holding : failing) = size;
+    }
+    return holding;
+}
+
+/// A table stands upright when it fits there at the usual size, and landscape otherwise. Where even that is too
+/// narrow, its figures turn narrow, its type smaller, down to 6 pt, and at last its words wrap shorter, so that each
+/// row reads across one sheet; one too wide even so continues on further sheets as a table of the usual size.
+///
+/// The type grows as far as the width allows, up to the size of the screens' own text, but never so far that it takes
+/// more sheets than it would at the size that it starts from.
+Setting settingOf(const Report& report, const Body& body) {
+    Setting setting{uprightSheet};
+    const auto fits = [&](int size) {
+        return widthNeeded(body, {size, setting.type.compact}) <= widthOn(setting.sheet);
+    };
+    if (!fits(usualSize))
+        setting.sheet = uprightSheet.transposed();
+    setting.type.compact = !fits(usualSize);
+    const int least = fits(usualSize) ? usualSize : smallestSize;
+    if (!fits(least)) {
+        const TableType squeezed{smallestSize, true};
+        return {setting.sheet, squeezedWidthNeeded(body, squeezed) <= widthOn(setting.sheet) ? squeezed : TableType{}};
+    }
+
+    const int most = largestWhere(least, largestSize, fits);
+    const auto pagesAt = [&](int size) {
+        return Typesetter(report, body, {setting.sheet, {size, setting.type.compact}}).pageCount();
+    };
+    const std::size_t fewest = pagesAt(least);
+    setting.type.size = largestWhere(least, most, [&](int size) { return pagesAt(size) <= fewest; });
+    return setting;
+}
+
 } // namespace
 
 std::vector<Page> typeset(const Report& report) {
-    return Typesetter(report).pages();
+    const Body body = bodyOf(report.layout, report.table);
+    return Typesetter(report, body, settingOf(report, body)).pages();
 }
 
 } // namespace quorvane::output

@@ -2,6 +2,7 @@
 #include "output/typesetter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -38,10 +39,67 @@ Report causesReport(int rows, int ageGroups) {
     return report;
 }
 
+/// Laid out like the tabulations by age and sex: a code, a long wording and a list of ICD-10 codes for each row, then
+/// a group "Total" of four columns and 14 groups of three. Every count has four digits, and every total six.
+Report ageSexReport(int rows) {
+    Report report{.layout = {.name = "edades",
+                             .title = "Defunciones por causa, grupo de edad y sexo",
+                             .labels = {{.head = "Lista", .fields = {"cod"}},
+                                        {.head = "Causa de la defunción", .fields = {"causa"}, .wrapAt = 26},
+                                        {.head = "CIE-10", .fields = {"cie"}, .wrapAt = 13}},
+                             .totals = Totals::FirstRow},
+                  .heading = {"DISA VALLE ALTO", {"Nacional", "01/01/2024 al 31/12/2024"}, QDate(2025, 2, 3)}};
+    std::vector<Column> columns{{"cod", Type::Text, 3}, {"causa", Type::Text, 102}, {"cie", Type::Text, 200}};
+    const auto addGroup = [&](const QString& group, const QStringList& heads) {
+        for (const QString& head : heads) {
+            columns.push_back({group + head, Type::Number, 6});
+            report.layout.columns.push_back({head, {columns.back().name}, group});
+        }
+    };
+    addGroup("Total", {"T", "H", "M", "I"});
+    for (int group = 0; group < 14; ++group)
+        addGroup(QString("%1 a %2 años").arg(group * 5).arg(group * 5 + 4), {"T", "H", "M"});
+    report.table = WorkTable(columns);
+    for (int row = 0; row <= rows; ++row) {
+        Row cells{QString::number(100 + row),
+                  row == 0 ? "Total" : QString("Tumor maligno de los órganos ").repeated(row % 3 + 1),
+                  QString("C%1-C%2, D%1, ").arg(row % 90 + 10).arg(row % 90 + 11).repeated(row % 4 + 1)};
+        for (std::size_t column = 3; column < columns.size(); ++column)
+            cells.push_back(qint64{column < 7 ? 100000 : 1000} + (row * 97 + static_cast<qint64>(column) * 31) % 8999);
+        report.table.append(cells);
+    }
+    return report;
+}
+
+/// What the pages show of how a table was set.
+struct Set {
+    QSize sheet;
+    int smallest = 1000;
+    int largest = 0;
+    bool narrowFigures = false;
+    bool continuesAcross = false;
+};
+
+Set setOf(const std::vector<Page>& pages) {
+    Set set{pages.front().size};
+    for (const Page& page : pages) {
+        EXPECT_EQ(page.size, set.sheet);
+        for (const Text& text : page.texts) {
+            if (text.face.style == Style::Body || text.face.style == Style::Faint) {
+                set.smallest = std::min(set.smallest, text.face.size);
+                set.largest = std::max(set.largest, text.face.size);
+                set.narrowFigures |= text.face.narrow;
+            }
+            set.continuesAcross |= text.lines.join(' ').contains("Columnas: parte");
+        }
+    }
+    return set;
+}
+
 std::vector<std::string> textsOf(const Page& page, std::optional<Style> style = {}) {
     std::vector<std::string> texts;
     for (const Text& text : page.texts) {
-        if (!style || text.style == style)
+        if (!style || text.face.style == style)
             texts.push_back(text.lines.join(' ').toStdString());
     }
     return texts;
@@ -70,9 +128,14 @@ TEST(Typesetter, PutsTotalsAndSubtotalsAheadOfTheirRows) {
 }
 
 TEST(Typesetter, ContinuesAWideLongTableWithoutLosingOrClippingACell) {
-    const Report report = causesReport(60, 15);
+    // Too wide to stand on one page even in the smallest type.
+    const Report report = causesReport(60, 30);
     const std::vector<Page> pages = typeset(report);
     ASSERT_GT(pages.size(), 3);
+    const Set set = setOf(pages);
+    EXPECT_TRUE(set.continuesAcross);
+    EXPECT_EQ(set.smallest, usualSize) << "as a table that did not need to fit";
+    EXPECT_FALSE(set.narrowFigures);
 
     std::map<std::string, int> printed;
     for (int number = 1; const Page& page : pages) {
@@ -86,10 +149,10 @@ TEST(Typesetter, ContinuesAWideLongTableWithoutLosingOrClippingACell) {
 
         for (const Text& text : page.texts) {
             EXPECT_TRUE(QRect({}, page.size).marginsRemoved({300, 300, 300, 300}).contains(text.box));
-            EXPECT_LE(text.lines.size() * lineHeight(text.style), text.box.height());
+            EXPECT_LE(text.lines.size() * lineHeight(text.face), text.box.height());
             for (const QString& line : text.lines)
-                EXPECT_LE(widthOf(line, text.style), text.box.width()) << line.toStdString();
-            if (text.style == Style::Body && text.alignment == Qt::AlignRight)
+                EXPECT_LE(widthOf(line, text.face), text.box.width()) << line.toStdString();
+            if (text.face.style == Style::Body && text.alignment == Qt::AlignRight)
                 ++printed[text.lines.join(' ').toStdString()];
         }
     }
@@ -99,6 +162,49 @@ TEST(Typesetter, ContinuesAWideLongTableWithoutLosingOrClippingACell) {
         for (std::size_t column = 3; column < row.size(); ++column)
             EXPECT_EQ(printed[shown(row[column]).toStdString()], 1);
     }
+}
+
+TEST(Typesetter, LetsTheWidthOfATableChooseItsSheetAndTheSizeOfItsType) {
+    const struct {
+        const char* table;
+        Report report;
+        QSize sheet;
+        int smallest, largest;
+        bool narrowFigures;
+    } cases[] = {
+        // As large as the screens' own text, 13 pixels at 96 to the inch.
+        {"a narrow one", causesReport(14, 1), uprightSheet, 97, 97, false},
+        {"one that fits upright only small", causesReport(14, 5), uprightSheet.transposed(), 80, 97, false},
+        {"one of 46 columns of counts", ageSexReport(68), uprightSheet.transposed(), 60, 79, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.table);
+        const std::vector<Page> pages = typeset(each.report);
+        const Set set = setOf(pages);
+        EXPECT_EQ(set.sheet, each.sheet);
+        EXPECT_FALSE(set.continuesAcross);
+        EXPECT_EQ(set.smallest, set.largest) << "one size for the whole table";
+        EXPECT_GE(set.smallest, each.smallest);
+        EXPECT_LE(set.largest, each.largest);
+        EXPECT_EQ(set.narrowFigures, each.narrowFigures);
+        for (const Page& page : pages) {
+            for (const Text& text : page.texts) {
+                EXPECT_TRUE(QRect({}, page.size).marginsRemoved({300, 300, 300, 300}).contains(text.box));
+                for (const QString& line : text.lines)
+                    EXPECT_LE(widthOf(line, text.face), text.box.width()) << line.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Typesetter, GrowsTheTypeOfALongTableOnlyAsFarAsItTakesNoFurtherSheet) {
+    // In type of the usual size these fill one, two and three sheets; in that of the screens they would take more.
+    for (const auto& [rows, sheets] : std::vector<std::pair<int, std::size_t>>{{30, 1}, {60, 2}, {100, 3}}) {
+        const std::vector<Page> pages = typeset(causesReport(rows, 1));
+        EXPECT_EQ(pages.size(), sheets) << rows << " rows";
+        EXPECT_GE(setOf(pages).smallest, usualSize);
+    }
+    EXPECT_GT(setOf(typeset(causesReport(60, 1))).smallest, usualSize);
 }
 
 TEST(Typesetter, SaysSoWhenThereAreNoRows) {
@@ -121,6 +227,45 @@ TEST(Printing, MakesAPdfThatAnotherProgramReadsAndReportsOneItCannotWrite) {
     EXPECT_TRUE(text.contains("4944")) << "the last cell";
 
     EXPECT_FALSE(printToPdf(pages, folder.filePath("no existe/causas.pdf")));
+}
+
+/// What another program reads of a PDF file's output.
+QString readWith(const QString& program, const QStringList& arguments) {
+    QProcess reader;
+    reader.start(program, arguments);
+    EXPECT_TRUE(reader.waitForFinished(-1)) << program.toStdString();
+    return reader.readAllStandardOutput();
+}
+
+TEST(Printing, PutsEveryColumnOfAWideTableOnEachLandscapeSheetWithItsFiguresInANarrowFace) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("edades.pdf");
+    ASSERT_TRUE(printToPdf(typeset(ageSexReport(68)), file));
+    EXPECT_THAT(readWith("pdffonts", {file}).toStdString(), testing::HasSubstr("LiberationSansNarrow"));
+
+    // pdftotext gives each page's size and each word's box, in points.
+    const QString boxes = readWith("pdftotext", {"-bbox", file, "-"});
+    const QRegularExpression pageExpression(R"re(<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>)re",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression wordExpression(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    int pages = 0;
+    int counts = 0;
+    for (const auto& page : pageExpression.globalMatch(boxes)) {
+        ++pages;
+        const double width = page.captured(1).toDouble();
+        EXPECT_GT(width, page.captured(2).toDouble()) << "landscape";
+        int totalHeads = 0;
+        for (const auto& word : wordExpression.globalMatch(page.captured(3))) {
+            EXPECT_GE(word.captured(1).toDouble(), 30) << word.captured(3).toStdString();
+            EXPECT_LE(word.captured(2).toDouble(), width - 30) << word.captured(3).toStdString();
+            totalHeads += word.captured(3) == "T";
+            counts += word.captured(3).size() >= 4 && word.captured(3).toInt() > 0;
+        }
+        EXPECT_EQ(totalHeads, 15) << "the heads of every group on page " << pages;
+    }
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(counts, 69 * 46) << "every count once";
 }
 
 } // namespace
