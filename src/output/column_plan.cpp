@@ -196,7 +196,7 @@ std::vector<Block> dealEvenly(const std::vector<Block>& blocks, int room, int st
 
 int cellPadding(const TableType& type) {
     // Even a quarter of the size keeps two figures side by side apart by half an em.
-    return type.size * (type.compact ? 2 : 3) / 8;
+    return type.size * (type.compact ? 3 : 6) / 16;
 }
 
 Face headFace(const TableType& type) {

@@ -140,8 +140,8 @@ int largestWhere(int least, int most, const std::function<bool(int)>& holds) {
 }
 
 /// A table stands upright when it fits there at the usual size, and landscape otherwise. Where even that is too
-/// narrow, its figures turn narrow, its type smaller, down to 6 pt, and at last its words wrap shorter, so that each
-/// row reads across one sheet; one too wide even so continues on further sheets as a table of the usual size.
+/// narrow, it turns compact and starts from the smallest size, so that each row reads across one sheet, and at last
+/// its words wrap shorter; one too wide even so continues on further sheets as a table of the usual size.
 ///
 /// The type grows as far as the width allows, up to the size of the screens' own text, but never so far that it takes
 /// more sheets than it would at the size that it starts from.
@@ -153,7 +153,7 @@ Setting settingOf(const Report& report, const Body& body) {
     if (!fits(usualSize))
         setting.sheet = uprightSheet.transposed();
     setting.type.compact = !fits(usualSize);
-    const int least = fits(usualSize) ? usualSize : smallestSize;
+    const int least = setting.type.compact ? smallestSize : usualSize;
     if (!fits(least)) {
         const TableType squeezed{smallestSize, true};
         return {setting.sheet, squeezedWidthNeeded(body, squeezed) <= widthOn(setting.sheet) ? squeezed : TableType{}};
