@@ -1,3 +1,4 @@
+#include "output/typesetter.h"
 #include "reports/crosstabs/crosstab.h"
 #include "support/test_site.h"
 
@@ -166,6 +167,25 @@ TEST_F(CrosstabRun, DescribesTheRunInItsHeader) {
         ElementsAre(
             "Lugar de Incripcion del nacido vivo: DEPARTAMENTO ALTAVEGA, PROVINCIA SANTA MARIA DE LOS BRISALES ALTOS",
             "Digitado en: DISA NORTE", "Fecha de nacimiento: 01/01/2024 al 31/12/2024"));
+}
+
+TEST_F(CrosstabRun, SetsTheStartersAgeClassesBySexUprightInTypeAsLargeAsTheScreensOwnText) {
+    addDeath({});
+    const output::Report report = run(deathsGenerator(), {1, 7}).report;
+    ASSERT_EQ(report.table.rows().size(), 16U) << "the total, 14 age classes and the ages not recorded";
+    const std::vector<output::Page> pages = output::typeset(report);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0].size, output::uprightSheet);
+    int lines = 0;
+    for (const output::Text& text : pages[0].texts) {
+        if (text.face.style != output::Style::Body && text.face.style != output::Style::Faint)
+            continue;
+        ++lines;
+        // 13 pixels at 96 to the inch, as the screens' own text.
+        EXPECT_EQ(text.face.size, 97) << text.lines.join(' ').toStdString();
+        EXPECT_FALSE(text.face.narrow) << "a table with room to spare keeps its figures wide";
+    }
+    EXPECT_EQ(lines, 15 * 5);
 }
 
 TEST_F(CrosstabRun, TakesFromNoColumnClassesToForty) {
