@@ -11,6 +11,10 @@ class Package(SystemTest):
         [package] = self.folder.glob("quorvane_*.deb")
         needs = subprocess.run(["dpkg-deb", "--field", package, "Depends"], check=True, capture_output=True, text=True)
         self.assertRegex(needs.stdout, "libqt6widgets6.*libzip4")
+        # The narrow face of a wide table's figures comes with this package, not with fonts-liberation2.
+        self.assertRegex(needs.stdout, r"\bfonts-liberation\b(?!2)")
+        fonts = subprocess.run(["dpkg", "-L", "fonts-liberation"], check=True, capture_output=True, text=True)
+        self.assertIn("LiberationSansNarrow-Regular.ttf", fonts.stdout)
         subprocess.run(["dpkg-deb", "--extract", package, self.folder / "root"], check=True)
         usr = self.folder / "root/usr"
         self.assertTrue((usr / "share/icons/hicolor/48x48/apps/quorvane.png").exists())
