@@ -156,7 +156,8 @@ bool Desk::guard(const Action& action) {
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
-    tell(*this, "Mensaje del Sistema", failure, Icon::Stop);
+    // Keys typed ahead of the failure were meant for the next certificate, and would land in the one that failed.
+    tell(*this, "Mensaje del Sistema", failure, Icon::Stop, Raiser::Refusal);
     return false;
 }
 

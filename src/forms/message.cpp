@@ -54,7 +54,7 @@ private:
 } // namespace
 
 int choose(Desk& desk, const Message& message) {
-    if (message.raiser == Raiser::Check)
+    if (message.raiser == Raiser::Refusal)
         desk.refuse();
     MessageBox box(desk, message);
     desk.run(box);

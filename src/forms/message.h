@@ -13,8 +13,8 @@ enum class Answer { Yes, No };
 /// What raised a message, which decides what becomes of the keys that the clerk typed ahead of it.
 enum class Raiser {
     Command, ///< The clerk's own command asks or says it: the keys typed ahead answer it and go on.
-    Check,   ///< A check refuses or doubts a value: the keys typed ahead were meant for boxes that have not come, and
-             ///< are dropped with a beep, as when a box keeps the cursor.
+    Refusal, ///< A check refuses or doubts a value, or the work was refused or failed: the keys typed ahead were meant
+             ///< for boxes or a record that have not come, and are dropped with a beep, as when a box keeps the cursor.
 };
 
 struct Message {

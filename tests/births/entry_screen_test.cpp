@@ -54,16 +54,19 @@ TEST_F(BirthEntry, OneGestureAsksOnceHoweverItLeavesTheDeclarant) {
 
 TEST_F(BirthEntry, ASaveThatCannotBeDoneKeepsWhatWasTyped) {
     clerk.keys(keyed::upToDeclarant);
+    // What follows each refusal is the next certificate typed ahead, which must not land in this one.
+    const QString nextOne = "\n{Alt+N}1";
     {
         const auto held = site.lockOnlyRow(correla);
-        clerk.keys("2\n");
+        clerk.keys("2\n" + nextOne);
         EXPECT_THAT(clerk.dismiss().toStdString(), testing::StartsWith("El registro no se grabó."));
     }
     {
         const auto restoring = site.openExclusive(correla);
-        clerk.keys("{Alt+G}\n");
+        clerk.keys("{Alt+G}\n" + nextOne);
         EXPECT_THAT(clerk.dismiss().toStdString(), testing::HasSubstr("correla"));
     }
+    EXPECT_EQ(clerk.message(), "");
     EXPECT_EQ(rows(), 0U);
     clerk.keys("{Alt+G}\n");
     EXPECT_EQ(clerk.message(), "Registro 01000001-00000001 Grabado");

@@ -138,10 +138,15 @@ TEST_F(Keying, AClickWhoseCheckAskedAQuestionPressesNothing) {
 }
 
 TEST_F(Keying, AFailureIsShownAndLeavesWhatWasTyped) {
-    clerk.keys("1ana\n30\n\nfalla{Alt+G}");
+    // The next certificate, typed ahead of the failure, would otherwise dismiss it and land in this one.
+    const auto refusals = clerk.desk.refusals();
+    clerk.keys("1ana\n30\n\nfalla{Alt+G}\n2pepe\n");
+    EXPECT_EQ(clerk.desk.refusals(), refusals + 1);
     EXPECT_EQ(clerk.dismiss(), "No se pudo escribir ficha.dbf");
     EXPECT_EQ(clerk.screen(), "ficha");
+    EXPECT_EQ(clerk.text("sexo"), "1");
     EXPECT_EQ(clerk.text("nombre"), "ANA");
+    EXPECT_EQ(clerk.text("nota"), "falla");
 }
 
 TEST_F(Keying, BoxesTakeOnlyWhatTheirMaskLengthAndCodePageAllow) {

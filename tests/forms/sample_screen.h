@@ -31,7 +31,7 @@ public:
             return sex.text() == "1" || sex.text() == "2" ? Verdict::pass() : Verdict::refuse("Sexo", "Use 1 o 2");
         });
         age.setCheck([this] {
-            return age.number() < 100 || ask("Edad", "Confirma la edad?", Icon::Question, Answer::Yes, Raiser::Check)
+            return age.number() < 100 || ask("Edad", "Confirma la edad?", Icon::Question, Answer::Yes, Raiser::Refusal)
                        ? Verdict::pass()
                        : Verdict::stay();
         });

@@ -63,11 +63,11 @@ Verdict BasicCauseBoxes::check() {
 
     const Doubt doubt = lines_.checks().doubtAboutBasicCause(code.text());
     if (doubt.kind == Doubt::Kind::UnlikelyAge) {
-        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning, Raiser::Check);
+        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning, Raiser::Refusal);
         return Verdict::pass();
     }
     if (doubt.kind != Doubt::Kind::None &&
-        !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning, Answer::Yes, Raiser::Check))
+        !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning, Answer::Yes, Raiser::Refusal))
         return Verdict::stay();
     if (doubt.kind == Doubt::Kind::Injury)
         askForExternalCause();

@@ -87,14 +87,15 @@ void EntryScreen::save() {
 
 void EntryScreen::explain(Appending refusal) {
     if (refusal == Appending::FormNumberTaken) {
-        tell("Validacion de datos", formNumberTaken, Icon::None, Raiser::Check);
+        tell("Validacion de datos", formNumberTaken, Icon::None, Raiser::Refusal);
         cursor().place(panel_->firstBox());
         return;
     }
     const QString reason = refusal == Appending::CounterHeld
                                ? "Otro usuario está usando el correlativo. Vuelva a grabar en un momento."
                                : "Se agotó la numeración de este punto de digitación.";
-    tell(messageTitle, "El registro no se grabó.\n" + reason, Icon::Warning);
+    // What was typed ahead for the next certificate would otherwise land in this one, which is still to be saved.
+    tell(messageTitle, "El registro no se grabó.\n" + reason, Icon::Warning, Raiser::Refusal);
 }
 
 void EntryScreen::cancel() {

@@ -51,7 +51,7 @@ Verdict LocalityBoxes::offerCreation() {
     if (Verdict verdict = checkNewLocality(code.trimmed(), place_.typed()); !verdict.passes)
         return verdict;
     lflagnuevocpob = screen_.ask("Busqueda de Localidad", "Codigo de Localidad no Existe\nDesea Crearlo?",
-                                 Icon::Warning, Answer::Yes, Raiser::Check);
+                                 Icon::Warning, Answer::Yes, Raiser::Refusal);
     return lflagnuevocpob ? Verdict::pass() : Verdict::stay();
 }
 
@@ -73,7 +73,7 @@ void LocalityBoxes::search() {
         return;
     if (!place.isComplete())
         return screen_.tell("Busqueda de Centro Poblado", "Los Campos de Ubigeo No estan completos", Icon::None,
-                            Raiser::Check);
+                            Raiser::Refusal);
     if (place.district == unspecifiedCode && !options_.searchesUnspecifiedDistrict)
         return;
 
