@@ -39,9 +39,13 @@ std::optional<QString> refusalToStart(const fs::path& data) {
         return "La Base de Datos no esta disponible\nen el directorio " + text::fromPath(data) +
                "\nConsulte al Administrador de la RED";
     // Found out at the first save instead, it would cost the clerk a whole certificate.
-    if (!takesNewFiles(table::resolveCase(data)))
-        return "No se puede grabar en el Directorio " + text::fromPath(data) + "\nConsulte al Administrador de la RED";
-    return std::nullopt;
+    return refusalToWrite(data);
+}
+
+std::optional<QString> refusalToWrite(const fs::path& directory) {
+    if (takesNewFiles(table::resolveCase(directory)))
+        return std::nullopt;
+    return "No se puede grabar en el Directorio " + text::fromPath(directory) + "\nConsulte al Administrador de la RED";
 }
 
 void emptySetupFolder(const fs::path& data) {

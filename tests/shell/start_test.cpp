@@ -80,7 +80,7 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
 /// What start-up says of the directory in a second process, in which it is mounted read-only as a share can be. As
 /// root no permission bit stops a write, so nothing less than a mount tells whether the directory is really tried.
 /// Nothing when this machine cannot make such a process.
-std::optional<std::string> refusalOnReadOnlyMount(const fs::path& directory) {
+std::optional<std::string> saidOnReadOnlyMount(const fs::path& directory, const std::function<QString()>& start) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0)
         return std::nullopt;
@@ -94,8 +94,7 @@ std::optional<std::string> refusalOnReadOnlyMount(const fs::path& directory) {
                              mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         if (!mounted)
             _exit(EXIT_FAILURE);
-        const auto refusal = shell::refusalToStart(directory);
-        const std::string said = refusal ? refusal->toStdString() : "";
+        const std::string said = start().toStdString();
         _exit(write(pipe[1], said.data(), said.size()) == std::ssize(said) ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     close(pipe[1]);
@@ -115,10 +114,14 @@ TEST(Start, ADataDirectoryThatTakesNoNewFileIsNamedAndLeftAsItWas) {
     const auto listed = [&] { return std::vector<fs::path>(fs::directory_iterator(data), {}); };
     const auto before = listed();
 
-    const auto said = refusalOnReadOnlyMount(data);
+    const auto said = saidOnReadOnlyMount(data, [&] { return shell::refusalToStart(data).value_or(""); });
     if (!said)
         GTEST_SKIP() << "this machine lets no process mount a directory read-only, and as root nothing else refuses";
     EXPECT_EQ(*said, "No se puede grabar en el Directorio " + data.string() + "\nConsulte al Administrador de la RED");
+    // A server's own directory holds `RutaDatos` too, which is not even read there.
+    const fs::path installation = office.directory();
+    EXPECT_EQ(saidOnReadOnlyMount(installation, [&] { return Program(installation).dismiss(); }),
+              "No se puede grabar en el Directorio " + installation.string() + "\nConsulte al Administrador de la RED");
 
     EXPECT_EQ(shell::refusalToStart(data), std::nullopt);
     EXPECT_THAT(listed(), testing::UnorderedElementsAreArray(before));

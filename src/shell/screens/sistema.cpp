@@ -35,9 +35,14 @@ bool sistema(forms::Desk& desk, const std::filesystem::path& installation,
              const std::vector<Registration>& registrations) {
     bool started = false;
     desk.guard([&] {
+        const auto refuse = [&](const QString& why) { tell(desk, "Mensaje del Sistema", why, forms::Icon::Warning); };
+        // Even `RutaDatos` is not read in a directory that takes no file, such as a server's own on a share mounted
+        // read-only: the clerk is told of the directory, not of a table.
+        if (const auto refusal = refusalToWrite(installation))
+            return refuse(*refusal);
         const auto data = site::dataDirectoryOf(installation);
         if (const auto refusal = refusalToStart(data))
-            return tell(desk, "Mensaje del Sistema", *refusal, forms::Icon::Warning);
+            return refuse(*refusal);
         site::Site site(installation, table::resolveCase(data));
         work(desk, site, registrations);
         started = true;
