@@ -167,7 +167,7 @@ protected:
     SetupCatalogs() { environment.insert("QUORVANE_CLAVE", "tucan"); }
 
     std::filesystem::path write(const std::string& name, const std::string& content) {
-        const std::filesystem::path file = catalogs / name;
+        std::filesystem::path file = catalogs / name;
         create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;
