@@ -143,9 +143,9 @@ class Workstation:
     def close(self):
         if self.program:
             stop(self.program)
-        for helper in (self._clipboard, self._listener):
-            if helper:
-                stop(helper)
+        for process in (self._clipboard, self._listener):
+            if process:
+                stop(process)
         stop(self._manager)
         self._server.terminate()
         self._server.wait()
