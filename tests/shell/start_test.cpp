@@ -4,6 +4,7 @@
 #include "site/data_directory.h"
 #include "site/work_folders.h"
 #include "support/clerk.h"
+#include "support/second_process.h"
 #include "support/test_site.h"
 #include "table/file_names.h"
 #include "table/replacement.h"
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -81,31 +81,13 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
 /// root no permission bit stops a write, so nothing less than a mount tells whether the directory is really tried.
 /// Nothing when this machine cannot make such a process.
 std::optional<std::string> saidOnReadOnlyMount(const fs::path& directory, const std::function<QString()>& start) {
-    std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        const char* path = directory.c_str();
-        // Kept private, the read-only mount is this process's alone and ends with it.
-        const bool mounted = unshare(CLONE_NEWNS | (geteuid() == 0 ? 0 : CLONE_NEWUSER)) == 0 &&
-                             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
-                             mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-        if (!mounted)
-            _exit(EXIT_FAILURE);
-        const std::string said = start().toStdString();
-        _exit(write(pipe[1], said.data(), said.size()) == std::ssize(said) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(pipe[1]);
-    std::string said;
-    std::array<char, 256> block{};
-    for (ssize_t length = 0; (length = read(pipe[0], block.data(), block.size())) > 0;)
-        said.append(block.data(), length);
-    close(pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? std::optional(said) : std::nullopt;
+    const char* path = directory.c_str();
+    return saidInSecondProcess(
+        [path] {
+            return mountsOfItsOwn() && mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                   mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        [&] { return start().toStdString(); });
 }
 
 TEST(Start, ADataDirectoryThatTakesNoNewFileIsNamedAndLeftAsItWas) {

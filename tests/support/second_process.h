@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quorvane::tests {
+
+/// Gives what `work` says in a second process, once `prepare` has made that process what the test needs, such as a
+/// mount of its own. Nothing when `prepare` fails there, or the process ends badly.
+std::optional<std::string> saidInSecondProcess(const std::function<bool()>& prepare,
+                                               const std::function<std::string()>& work);
+
+/// In a second process: gives it mounts of its own, which no other process sees and which end with it. As root or,
+/// where the system lets users, as the same user in a namespace of its own.
+bool mountsOfItsOwn();
+
+} // namespace quorvane::tests
