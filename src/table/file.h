@@ -52,6 +52,8 @@ public:
     virtual void remove(const std::filesystem::path& path) = 0;
     /// Returns when the names made, changed and removed in the directory are on the disk.
     virtual void syncDirectory(const std::filesystem::path& directory) = 0;
+    /// The bytes that new files in the directory may still take on its disk, as this user may use them.
+    virtual std::uint64_t available(const std::filesystem::path& directory) = 0;
 };
 
 /// The operating system's own files.

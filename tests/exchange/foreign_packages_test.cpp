@@ -1,4 +1,8 @@
+#include "exchange/zip/reader.h"
 #include "office.h"
+#include "support/second_process.h"
+
+#include <sys/mount.h>
 
 namespace quorvane::exchange {
 namespace {
@@ -6,17 +10,23 @@ namespace {
 using site::deaths, site::defunciones;
 using testing::ElementsAre, testing::IsEmpty;
 
-/// The system's files, counting the bytes written to them.
+/// The system's files, counting the bytes written to them, or only to those in one folder.
 class CountingFiles final : public table::FileSystem {
 public:
+    explicit CountingFiles(Path folder = {}) : folder_(std::move(folder)) {}
+
     std::uint64_t written = 0;
 
     std::unique_ptr<table::File> open(const Path& path, IfMissing ifMissing) override {
-        return std::make_unique<Counted>(table::systemFiles().open(path, ifMissing), written);
+        auto file = table::systemFiles().open(path, ifMissing);
+        if (!folder_.empty() && path.parent_path() != folder_)
+            return file;
+        return std::make_unique<Counted>(std::move(file), written);
     }
     void rename(const Path& from, const Path& to) override { table::systemFiles().rename(from, to); }
     void remove(const Path& path) override { table::systemFiles().remove(path); }
     void syncDirectory(const Path& directory) override { table::systemFiles().syncDirectory(directory); }
+    std::uint64_t available(const Path& directory) override { return table::systemFiles().available(directory); }
 
 private:
     class Counted final : public table::File {
@@ -41,6 +51,8 @@ private:
         std::unique_ptr<table::File> file_;
         std::uint64_t& written_;
     };
+
+    Path folder_;
 };
 
 /// A sound package of three deaths, unpacked to be tampered with and packed again by `zip`.
@@ -81,13 +93,13 @@ protected:
         }
     }
 
-    /// Makes the data table declare that many more rows, all of them zeros, behind its own.
-    void floodWithZeros(std::uint32_t rows) const {
+    /// Makes the data table declare that many more rows, all of them of that byte, behind its own.
+    void flood(std::uint32_t rows, char filling) const {
         std::string table = contentsOf(data);
         const std::uint32_t count = rows + 3;
         table.replace(4, 4, std::string{char(count), char(count >> 8), char(count >> 16), char(count >> 24)});
         table.pop_back(); // the end mark
-        table.append(std::size_t{rows} * defunciones.rowSize(), '\0').push_back('\x1A');
+        table.append(std::size_t{rows} * defunciones.rowSize(), filling).push_back('\x1A');
         writeFile(data, table);
     }
 
@@ -158,7 +170,7 @@ TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
         {"an empty entry", [&] { writeFile(data, ""); }, "dañado"},
         {"a bomb behind the rows", [&] { resize_file(data, 20'000'000); }, "más datos que los que declara"},
         {"half a row", [&] { resize_file(data, file_size(data) - 100); }, "dañado"},
-        {"rows of zeros", [&] { floodWithZeros(1000); }, "el registro 4 de SDEF010102030001.dbf es ilegible"},
+        {"rows of zeros", [&] { flood(1000, '\0'); }, "el registro 4 de SDEF010102030001.dbf es ilegible"},
         {"one table twice, in another case", [&] { copy_file(data, folder / "sdef010102030001.DBF"); },
          "contiene dos veces"},
         {"one table twice",
@@ -198,7 +210,7 @@ TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
 
 TEST_F(ForeignPackage, ThatDeclaresAFloodOfUnreadableRowsStopsAtTheFirstBeforeItFillsTheDisk) {
     constexpr std::uint32_t zeros = 30'000;
-    floodWithZeros(zeros);
+    flood(zeros, '\0');
     zipFolder(folder, archive);
     ASSERT_LT(file_size(archive), 200'000U);
 
@@ -209,6 +221,52 @@ TEST_F(ForeignPackage, ThatDeclaresAFloodOfUnreadableRowsStopsAtTheFirstBeforeIt
     EXPECT_LT(files.written, 1'000'000U);
     EXPECT_GT(std::uint64_t{zeros} * defunciones.rowSize(), 20'000'000U);
     EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
+}
+
+/// Gives what `work` says in a second process, in which a disk of `megabytes` of its own is mounted on `folder`, so
+/// that nothing but that process sees it. Nothing when this machine cannot make such a process.
+std::optional<std::string> saidOnSmallDisk(const Path& folder, int megabytes,
+                                           const std::function<std::string()>& work) {
+    const std::string size = "size=" + std::to_string(megabytes) + "m";
+    return tests::saidInSecondProcess(
+        [&] { return tests::mountsOfItsOwn() && mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) == 0; }, work);
+}
+
+TEST_F(ForeignPackage, ThatDeclaresMoreReadableRowsThanTheDiskLeavesFreeIsRefusedBeforeAByteIsWritten) {
+    // Blank rows are read, and refused only once all of them are on the disk, for their blank keys.
+    constexpr int disk = ZipReader::diskReserve / (1 << 20) + 8;
+    const std::uint32_t blanks = (disk + 8) * (1 << 20) / defunciones.rowSize();
+    flood(blanks, ' ');
+    const std::uint64_t declared = file_size(data);
+    zipFolder(folder, archive);
+    ASSERT_LT(file_size(archive), 1'000'000U);
+    ASSERT_GT(declared, disk << 20);
+    remove_all(folder);
+    create_directories(disa.crutarece());
+
+    const auto said = saidOnSmallDisk(disa.crutarece(), disk, [&] {
+        CountingFiles files(disa.crutarece());
+        const site::Site workstation(disa.crutacliente(), disa.crutadata(), files);
+        std::string refusal = "aceptado";
+        try {
+            Reception(workstation, deaths, archive);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+        const std::string left = filesIn(disa.crutarece()).join(" ").toStdString();
+        // A sound package still fits beside the reserve.
+        const std::string merged = std::to_string(disa.receive(deaths, sound).nuevos);
+        return std::to_string(files.written) + "|" + left + "|" + merged + "|" + refusal;
+    });
+    if (!said)
+        GTEST_SKIP() << "this machine lets no process mount a disk of its own on a folder";
+    EXPECT_THAT(*said, testing::StartsWith("0||3|No hay espacio para escribir en el archivo " +
+                                           (disa.crutarece() / "SDEF010102030001.dbf").string() + ": "));
+    EXPECT_THAT(*said, testing::EndsWith("las tablas de SDEF010102030001.zip declaran hasta " +
+                                         std::to_string((declared + (1 << 20) - 1) >> 20) +
+                                         " MB, y en el disco quedan " + std::to_string(disk) +
+                                         " MB libres, de los que 64 MB se dejan para que se pueda seguir grabando."));
+    EXPECT_EQ(disa.rows(defunciones).size(), 3U);
 }
 
 TEST_F(ForeignPackage, NamedLikeItsOwnTableInTheWorkFolderIsRefusedForThatAndKept) {

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,6 +153,12 @@ public:
         const PosixFile closer(path, descriptor, false);
         if (::fsync(descriptor) != 0 && errno != EINVAL) // a network share may have no such thing
             fail(path);
+    }
+
+    std::uint64_t available(const fs::path& directory) override {
+        struct statvfs disk {};
+        checked(directory, [&] { return ::statvfs(directory.c_str(), &disk); });
+        return std::uint64_t{disk.f_bavail} * disk.f_frsize;
     }
 };
 

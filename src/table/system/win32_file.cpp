@@ -180,6 +180,13 @@ public:
 
     /// Syncing a file takes its name to the disk too, and a rename is written through.
     void syncDirectory(const fs::path&) override {}
+
+    std::uint64_t available(const fs::path& directory) override {
+        ULARGE_INTEGER forThisUser{};
+        if (!GetDiskFreeSpaceExW(directory.c_str(), &forThisUser, nullptr, nullptr))
+            fail(directory, GetLastError());
+        return forThisUser.QuadPart;
+    }
 };
 
 } // namespace

@@ -84,6 +84,10 @@ void FaultyFiles::syncDirectory(const fs::path& directory) {
     operate(directory);
 }
 
+std::uint64_t FaultyFiles::available(const fs::path& directory) {
+    return systemFiles().available(directory);
+}
+
 void FaultyFiles::operate(const fs::path& path, const std::function<void()>& doHalf) {
     const bool now = --countdown_ == 0;
     struck_ = struck_ || now;

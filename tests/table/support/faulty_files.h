@@ -33,6 +33,7 @@ public:
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;
     void syncDirectory(const std::filesystem::path& directory) override;
+    std::uint64_t available(const std::filesystem::path& directory) override;
 
 private:
     class FaultyFile;
