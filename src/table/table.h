@@ -100,6 +100,9 @@ struct DeclaredRows {
     std::uint64_t rowSize = 0;
     std::uint64_t count = 0;
 
+    /// The most bytes that they account for: the header, the rows and the mark that ends them.
+    [[nodiscard]] std::uint64_t size() const;
+
     /// Whether a row that begins with this byte can be read: it is marked as kept or as deleted.
     static bool readable(char mark) { return mark == ' ' || mark == '*'; }
 };

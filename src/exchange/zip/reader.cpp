@@ -126,17 +126,14 @@ void ZipReader::checkRoom(const std::vector<std::filesystem::path>& targets) {
 
 void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter) {
     const std::string name = unpacked.file().path().filename().string();
-    std::optional<std::uint64_t> accounted;
     std::optional<table::DeclaredRows> rows;
     std::uint64_t written = 0;
     read(name, [&](std::string_view block) {
-        if (written == 0 && block.size() >= tableHeaderSize) {
-            accounted = table::accountedSize(block.substr(0, tableHeaderSize));
+        if (written == 0 && block.size() >= tableHeaderSize)
             rows = table::declaredRows(block.substr(0, tableHeaderSize));
-        }
         if (!rows)
             damaged(name + " no es una tabla");
-        if (std::max(claimedSize(name), written + block.size()) > *accounted)
+        if (std::max(claimedSize(name), written + block.size()) > rows->size())
             damaged(name + " contiene más datos que los que declara");
         // Before the block is written, so that rows that cannot be read never fill the disk.
         checkRows(*rows, written, block, [&](std::uint64_t record) {

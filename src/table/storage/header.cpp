@@ -46,23 +46,24 @@ std::string descriptorOf(const Column& column) {
 
 } // namespace
 
-std::optional<std::uint64_t> accountedSize(std::string_view header) {
-    if (header.size() < fixedSize || knownVersions.find(header[0]) == std::string_view::npos)
-        return std::nullopt;
-    const std::uint64_t firstRow = getLittle(&header[firstRowAt], 2);
-    const std::uint64_t rowSize = getLittle(&header[rowSizeAt], 2);
-    const std::uint64_t size = firstRow + getLittle(&header[countAt], 4) * rowSize + Header::endMark.size();
-    if (firstRow <= fixedSize + descriptorSize || rowSize < 2 || size > fileSizeLimit)
-        return std::nullopt;
-    return size;
+std::uint64_t DeclaredRows::size() const {
+    return firstAt + count * rowSize + Header::endMark.size();
 }
 
 std::optional<DeclaredRows> declaredRows(std::string_view header) {
-    if (!accountedSize(header))
+    if (header.size() < fixedSize || knownVersions.find(header[0]) == std::string_view::npos)
         return std::nullopt;
-    return DeclaredRows{.firstAt = getLittle(&header[firstRowAt], 2),
-                        .rowSize = getLittle(&header[rowSizeAt], 2),
-                        .count = getLittle(&header[countAt], 4)};
+    const DeclaredRows rows{.firstAt = getLittle(&header[firstRowAt], 2),
+                            .rowSize = getLittle(&header[rowSizeAt], 2),
+                            .count = getLittle(&header[countAt], 4)};
+    if (rows.firstAt <= fixedSize + descriptorSize || rows.rowSize < 2 || rows.size() > fileSizeLimit)
+        return std::nullopt;
+    return rows;
+}
+
+std::optional<std::uint64_t> accountedSize(std::string_view header) {
+    const auto rows = declaredRows(header);
+    return rows ? std::optional(rows->size()) : std::nullopt;
 }
 
 Stamp Stamp::read(File& dbf) {
