@@ -48,8 +48,9 @@ public:
     /// The one error boundary: what the action throws is shown in a message, and all else stays as it was.
     bool guard(const Action& action);
 
-    /// A check has refused or doubted a value. What the clerk typed ahead of it was meant for boxes that have not come,
-    /// and would land in the wrong ones: it is dropped, with one beep. What is typed from now on counts as usual.
+    /// A check has refused or doubted a value, or the work has been refused or failed. What the clerk typed ahead of it
+    /// was meant for boxes or a record that have not come, and would land in the wrong ones: it is dropped, with one
+    /// beep. What is typed from now on counts as usual.
     void refuse();
 
     /// Refuses, and says why in a note that goes away at the next key or click.
