@@ -160,9 +160,10 @@ class Workstation:
         self.keys(f"{user}\n{password}\n")
         self.wait_for("frmprincipal")
 
-    def keys(self, text):
+    def keys(self, text, delay=0):
+        """Types while the program runs; `delay` is the milliseconds between keys, as a clerk's steady pace."""
         self._keep_keys_for(text)
-        self._run("xdotool", "key", "--delay", "0", *keysyms(text))
+        self._run("xdotool", "key", "--delay", str(delay), *keysyms(text))
 
     def copy(self, text):
         """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""
