@@ -23,13 +23,41 @@ std::string toStored(const QString& text) {
     return bytes;
 }
 
+namespace {
+
+bool showsAsItself(QChar character) {
+    switch (character.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 bool storable(QChar character) {
-    return character.category() != QChar::Other_Control &&
-           table::toUnicode(table::fromUnicode(character.unicode())) == character.unicode();
+    return showsAsItself(character) && table::toUnicode(table::fromUnicode(character.unicode())) == character.unicode();
 }
 
 bool storable(const QString& text) {
     return std::ranges::all_of(text, [](QChar character) { return storable(character); });
+}
+
+QString asTyped(const QString& text) {
+    QString taken = text.normalized(QString::NormalizationForm_C);
+    std::ranges::replace_if(
+        taken, [](QChar character) { return character.category() == QChar::Separator_Space; }, QChar(' '));
+    return taken;
 }
 
 QDate fromStored(table::Date date) {

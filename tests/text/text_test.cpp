@@ -21,6 +21,19 @@ TEST(StoredText, KnowsWhatACellCannotHold) {
         EXPECT_FALSE(storable(lost)) << lost.toStdString();
 }
 
+TEST(StoredText, RefusesWhatShowsAsNothingThoughTheCodePageHasIt) {
+    // The soft hyphen is the code page's own; the others would be stored as "?" behind a box that shows nothing.
+    for (const QString unseen : {"Mu\u00adñoz", "a\u200bb", "a\ufeff", "\u2060", "e\u0301", "\ue000", "a\u2028"})
+        EXPECT_FALSE(storable(unseen)) << unseen.toStdString();
+    EXPECT_TRUE(storable(QString("\u00a0ˆ˜¨´¸¯")));
+}
+
+TEST(StoredText, TakesTypedTextComposedWithPlainBlanks) {
+    EXPECT_EQ(asTyped("Jose\u0301 Nun\u0303ez"), "José Nuñez");
+    EXPECT_EQ(asTyped("a\u00a0b\u202fc\u2007d\u3000e"), "a b c d e");
+    EXPECT_EQ(asTyped("X\u0301"), "X\u0301");
+}
+
 TEST(Spanish, CapitalsKeepAccentsLengthAndCodePage) {
     EXPECT_EQ(upper(QString("muñoz pérez, argüello 3º")), "MUÑOZ PÉREZ, ARGÜELLO 3º");
     EXPECT_EQ(upper(QString("ßµ")), "ßµ");
