@@ -56,10 +56,14 @@ Box::Options withDateMask(Box::Options options) {
     return options;
 }
 
-/// Whether the key would put its text into a box. Control characters come with Enter, Tab, Esc, Backspace and Del.
+/// Whether the key puts its text into a box. Control characters come with Enter, Tab, Esc, Backspace and Del, and
+/// with Ctrl and a letter. Ctrl with any other character is a command of the box or nothing, except a format
+/// character: some keyboards give those with Ctrl, and a line edit would take it as typed.
 bool typesText(const Key& key) {
-    return !key.text.isEmpty() && key.text.front().category() != QChar::Other_Control &&
-           key.modifiers != Qt::ControlModifier;
+    if (key.text.isEmpty() || key.text.front().category() == QChar::Other_Control)
+        return false;
+    const bool command = key.modifiers.testFlag(Qt::ControlModifier) && !key.modifiers.testFlag(Qt::AltModifier);
+    return !command || key.text.front().category() == QChar::Other_Format;
 }
 
 void setWidening(QLineEdit& box, bool widens) {
@@ -126,7 +130,8 @@ void Box::receive(const Key& key) {
     if (QKeyEvent(QEvent::KeyPress, key.code, key.modifiers).matches(QKeySequence::Paste)) {
         // A paste is taken whole or not at all, and the clerk hears when it is not: a name cut short, or with a
         // character missing, would be stored as if it had been typed so.
-        if (!insertTyped(QApplication::clipboard()->text().simplified()))
+        const auto [pasted, joined] = taken(QApplication::clipboard()->text().simplified());
+        if (!insertTyped(pasted, joined))
             QApplication::beep();
         return;
     }
@@ -140,8 +145,9 @@ void Box::receive(const Key& key) {
         lflagback = lflagback || (options_.backspaceGuard && trimmed().size() == 1);
     }
     const QString before = text();
+    // The box's own commands need no text, and text that reached it past typeIn would be stored unchecked.
     if (owner().cursor().isOn(*this))
-        Control::receive(key);
+        Control::receive({.code = key.code, .modifiers = key.modifiers, .repeated = key.repeated});
     if (text() == before)
         return;
     if (!options_.mask.isEmpty() && !masked(options_.mask, text()) && masked(options_.mask, before))
@@ -158,18 +164,29 @@ void Box::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 /// A character that the mask or the length leave no room for is passed over in silence, as it always was; one that no
-/// table can hold would be stored as "?", and is refused aloud.
+/// table can hold would be stored as "?", and one that shows as nothing would be stored unseen: both are refused aloud.
 void Box::typeIn(const QString& typed) {
-    if (text::storable(typed))
-        insertTyped(typed);
+    if (const auto [text, joined] = taken(typed); text::storable(text))
+        insertTyped(text, joined);
     else
         QApplication::beep();
 }
 
-bool Box::insertTyped(const QString& typed) {
+/// An accent that comes after its letter, as a key of its own or at the head of a paste, joins the letter before the
+/// caret when the two make one letter; otherwise it stays a mark, which no table holds.
+Box::Taken Box::taken(const QString& typed) const {
+    const QString composed = text::asTyped(typed);
+    const int caret = cursorPosition();
+    if (composed.isEmpty() || !composed.front().isMark() || hasSelectedText() || caret == 0)
+        return {composed, 0};
+    const QString joined = text::asTyped(text()[caret - 1] + composed);
+    return joined.size() <= composed.size() ? Taken{joined, 1} : Taken{composed, 0};
+}
+
+bool Box::insertTyped(const QString& typed, qsizetype joined) {
     const bool hasMask = !options_.mask.isEmpty();
-    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-    qsizetype replaced = selectionLength();
+    const qsizetype start = (hasSelectedText() ? selectionStart() : cursorPosition()) - joined;
+    qsizetype replaced = selectionLength() + joined;
     if (hasMask && replaced == 0 && text().size() == options_.mask.size() && start < text().size())
         replaced = isLiteral(options_.mask[start]) ? 2 : 1;
 

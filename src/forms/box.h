@@ -9,8 +9,10 @@
 
 namespace quorvane::forms {
 
-/// A one-line box. It accepts nothing that its mask or length forbids, and no character that a table cannot store: that
-/// one beeps, however it comes. A paste is taken whole or not at all, and beeps when it is not taken.
+/// A one-line box. It accepts nothing that its mask or length forbids, and no character that a table cannot store or
+/// that shows as nothing: that one beeps, however it comes. What is typed or pasted is composed first, and a no-break
+/// space is a blank, so that the box stores what it shows. A paste is taken whole or not at all, and beeps when it is
+/// not taken.
 ///
 /// Filling the last position of a mask leaves the box. Backspace in an empty box goes back to the previous one.
 class Box : public QLineEdit, public Control {
@@ -59,9 +61,16 @@ protected:
     [[nodiscard]] bool holdsCursor() const override { return lflagback; }
 
 private:
+    /// What typed or pasted text is taken as, and how many characters before the caret it takes the place of.
+    struct Taken {
+        QString text;
+        qsizetype joined = 0;
+    };
+
     void typeIn(const QString& typed);
+    [[nodiscard]] Taken taken(const QString& typed) const;
     /// False when none of it was taken.
-    bool insertTyped(const QString& typed);
+    bool insertTyped(const QString& typed, qsizetype joined);
     void announceEdit();
     [[nodiscard]] std::optional<QString> conformed(const QString& text) const;
 

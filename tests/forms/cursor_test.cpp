@@ -193,6 +193,60 @@ TEST_F(Keying, WhatAnInputMethodComposesIsTypedInItsTurnLikeAKey) {
     EXPECT_EQ(screen().note.text(), "éz");
 }
 
+TEST_F(Keying, ABoxStoresWhatItShowsHoweverTheTextComes) {
+    enum class Way { Typed, Pasted, Composed, WithCtrl };
+    const struct {
+        Way way;
+        const char* before; ///< Typed first.
+        QString text;
+        const char* held;
+    } cases[] = {
+        {Way::Typed, "Ruiz", "\u00adDiaz", "RuizDiaz"},
+        {Way::Typed, "", "Ana\u200b\u2060\ufeffBel", "AnaBel"},
+        {Way::Typed, "", "Ana\u00a0\u202fBel", "Ana  Bel"},
+        {Way::Typed, "Jose", "\u0301", "José"},
+        {Way::Typed, "JOSE", "\u0301{Left}\u0303", "JOSÉ"},
+        {Way::Typed, "X", "\u0301", "X"},
+        {Way::Pasted, "", "Mu\u00adñoz", ""},
+        {Way::Pasted, "", "Jose\u0301 Nun\u0303ez", "José Nuñez"},
+        {Way::Pasted, "Jose", "\u0301", "José"},
+        {Way::Composed, "", "Jose\u0301", "José"},
+        {Way::Composed, "Ana", "\u00ad", "Ana"},
+        {Way::Composed, "Ana", "\u00a0", "Ana "},
+        {Way::WithCtrl, "Ana", "\u200b", "Ana"},
+        {Way::WithCtrl, "Ana", "\u00ad", "Ana"},
+    };
+    Box& note = screen().note;
+    for (const auto& [way, before, text, held] : cases) {
+        note.clear();
+        screen().cursor().place(note);
+        clerk.keys(before);
+        switch (way) {
+        case Way::Typed:
+            clerk.keys(text);
+            break;
+        case Way::Pasted:
+            QGuiApplication::clipboard()->setText(text);
+            clerk.keys("{Ctrl+V}");
+            break;
+        case Way::Composed: {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QCoreApplication::sendEvent(&note, &event);
+            clerk.keys("");
+            break;
+        }
+        case Way::WithCtrl:
+            QCoreApplication::postEvent(
+                clerk.desk.windowHandle(),
+                new QKeyEvent(QEvent::KeyPress, text.front().unicode(), Qt::ControlModifier, text));
+            clerk.keys("");
+            break;
+        }
+        EXPECT_EQ(note.text(), QString(held)) << text.toStdString();
+    }
+}
+
 TEST_F(Keying, AKeyStillHeldDownAnswersNoQuestion) {
     clerk.keys("1{Alt+G}");
     for (const QKeyCombination held : {Qt::ALT | Qt::Key_S, {Qt::Key_S}, {Qt::Key_Return}}) {
