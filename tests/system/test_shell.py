@@ -2,7 +2,7 @@ import os
 import subprocess
 import unittest
 
-from workstation import Installation, SystemTest, wait_until
+from workstation import PASSWORD, Installation, SystemTest, wait_until
 
 
 def read_only(directory):
@@ -73,6 +73,34 @@ class Shell(SystemTest):
         made = office.rows("usuario")[1]
         self.assertEqual((made["nombre"], made["documento"]), ("José Ñuñez", "Nº 44-Ñ"))
         self.assertEqual(admin.bells(), 3)
+
+    def test_a_name_is_stored_as_the_box_shows_it_however_it_comes(self):
+        office = self.installation()
+        admin = self.log_in(office)
+        admin.hear_bells()
+        # What is pasted first, what is typed as the name, what is stored, and the beeps that it costs.
+        cases = [
+            (None, "Ruiz\u00adDiaz", "RuizDiaz", 1),
+            (None, "Ana{Ctrl+0x100200b}Bel", "AnaBel", 1),
+            (None, "Ana\u00a0Bel", "Ana Bel", 0),
+            ("Jose\u0301 Paz", "{Ctrl+V}", "José Paz", 0),
+            (None, "Rene\u0301", "René", 0),
+            ("Mu\u00adñoz", "{Shift+Insert}Muñoz", "Muñoz", 1),
+        ]
+        for n, (copied, typed, stored, beeps) in enumerate(cases, start=1):
+            with self.subTest(typed=typed):
+                if copied:
+                    admin.copy(copied)
+                before = admin.bells()
+                admin.keys(f"{{Alt+U}}d{{Alt+N}}{typed}\n{n}\n{PASSWORD}\n{PASSWORD}{{Alt+G}}{{Alt+S}}", delay=80)
+                wait_until(lambda: len(office.rows("usuario")) > n, f"account {n}")
+                self.assertEqual(office.rows("usuario")[n]["nombre"], stored)
+                self.assertEqual(admin.wait_for_bells(before + beeps) - before, beeps)
+        self.assertEqual(admin.bells(), sum(beeps for *_, beeps in cases))
+        for name in ("ruizdiaz", "josé paz"):
+            clerk = self.workstation()
+            clerk.start(office.path)
+            clerk.log_in(name)
 
     def test_no_key_is_lost_or_overtaken_through_boxes_checks_and_questions(self):
         office = self.installation()

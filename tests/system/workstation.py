@@ -222,7 +222,8 @@ class Workstation:
     def _keep_keys_for(self, text):
         """xdotool lends a key to a character that the keyboard lacks only while it types it, and with no delay the
         program reads the key after the loan has ended; such a character gets a key of its own for good."""
-        lacking = {keysym_of(character) for character in text if ord(character) >= 0x100}
+        named = (name.rpartition("+")[2] for name in keysyms(text))
+        lacking = {int(name, 16) for name in named if name.startswith("0x")}
         if not lacking:
             return
         x11 = ctypes.CDLL("libX11.so.6")
