@@ -177,12 +177,20 @@ protected:
     const std::filesystem::path catalogs = text::toPath(temporary.filePath("catalogos"));
 };
 
-TEST_F(SetupCatalogs, RefusesATableWhoseKeyRepeatsByFileLineAndKey) {
+TEST_F(SetupCatalogs, RefusesACatalogWhoseCodeRepeatsByFileLineAndCode) {
     const std::string districts = "dstcdpto,dstcprov,dstcdist,dsttdscl\n01,01,01,ALTO\n01,01,02,BAJO\n\n";
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"kutadist.csv", districts + "01,01,01,OTRO",
          "catalogos/kutadist.csv, línea 5: dstcdpto \"01\", dstcprov \"01\", dstcdist \"01\" ya están en la línea 2"},
         {"cie10/capitulo.csv", "cod_cap,desc_cap\n01,UNO\n01,OTRO", "capitulo.csv, línea 3: cod_cap \"01\" ya está"},
+        // No tag orders these by their codes, and a repeated one is still counted twice.
+        {"leeryescri.csv", "cod,sino\n1,SI\n2,NO\n1,SI",
+         "catalogos/leeryescri.csv, línea 4: cod \"1\" ya está en la línea 2"},
+        {"sexo.csv", "codsexo,sexo\n1,MASCULINO\n1,FEMENINO", "sexo.csv, línea 3: codsexo \"1\" ya está en la línea 2"},
+        {"ordennaci.csv", "orden,t_orden\n1,PRIMERO\n2,SEGUNDO\n01,OTRO PRIMERO",
+         "ordennaci.csv, línea 4: orden \"1\" ya está en la línea 2"},
+        {"ubigeo.csv", "dstcdpto,dstcprov,dstcdist,dsttdscl\n01,01,01,ALTO\n01,01,01,BAJO",
+         "ubigeo.csv, línea 3: dstcdpto \"01\", dstcprov \"01\", dstcdist \"01\" ya están en la línea 2"},
         // Several rows of one key are what these tags are for.
         {"kutarede.csv", "redcdisa,redccodred,redtdscl\n01,01,UNA\n01,02,OTRA", ""},
         {"tabla_d.csv", "cod,rini,rfin,mod\nI219,I10,,\nI219,E100,E149,", ""},

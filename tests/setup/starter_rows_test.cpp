@@ -1,3 +1,4 @@
+#include "site/repeated_codes.h"
 #include "support/invented_records.h"
 #include "support/test_site.h"
 
@@ -39,6 +40,19 @@ TEST(StarterRows, ReferOnlyToRowsThatExist) {
             {kutamicr, kutamicr.mrecdisa + kutamicr.mrecred, kutarede, kutarede.byCode},
             {pais, pais.cod_cont, continen, continen.byCode},
         });
+}
+
+// Set-up reads only the CSV files for repeats; the tables that it derives from others are tried here.
+TEST(StarterRows, NameEachRowOfACatalogByACodeOfItsOwn) {
+    const TestSite site;
+    for (const Declaration* declared : allTables()) {
+        RepeatedCodes seen(*declared);
+        long long place = 0;
+        site.open(*declared).scan([&](const table::RowView& row) {
+            const auto first = seen.earlier(row, ++place);
+            EXPECT_FALSE(first) << declared->name() << ": " << declared->codeOf(row).toStdString();
+        });
+    }
 }
 
 TEST(StarterRows, HoldTheCodesThatTheScreensPutIntoEmptyAnswers) {

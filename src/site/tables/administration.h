@@ -35,7 +35,7 @@ struct Usuario : Declaration {
     Column documento = text("documento", 20);
     Column passw = text("passw", 10); ///< scrambled
     Column flgactivo = logical("flgactivo");
-    Tag byCode = tag("CODUSUARIO", codusuario);
+    Tag byCode = codeTag("CODUSUARIO", codusuario);
     Tag byProfile = tag("CODPERFIL", codperfil);
     Tag byName = tag("NOMBRE", upper(trimmed(nombre)));
 };
@@ -46,7 +46,7 @@ struct Perfil : Declaration {
     Column codperfil = text("codperfil", 1);
     Column nombperfil = text("nombperfil", 15);
     Column descperfil = memo("descperfil");
-    Tag byCode = tag("CODPERFIL", codperfil);
+    Tag byCode = codeTag("CODPERFIL", codperfil);
 };
 inline const Perfil perfil;
 

@@ -15,7 +15,7 @@ struct Catcie10 : Declaration {
     Column cod_cat = text("cod_cat", 3);
     Column ops667 = text("ops667", 1);
     Column subops667 = text("subops667", 3);
-    Tag byCode = tag("cod", cod);
+    Tag byCode = codeTag("cod", cod);
 };
 inline const Catcie10 catcie10;
 
@@ -23,7 +23,7 @@ struct Capitulo : Declaration {
     Capitulo();
     Column cod_cap = text("cod_cap", 2);
     Column desc_cap = text("desc_cap", 150);
-    Tag byCode = tag("cod_cap", cod_cap);
+    Tag byCode = codeTag("cod_cap", cod_cap);
 };
 inline const Capitulo capitulo;
 
@@ -32,7 +32,7 @@ struct Grupo : Declaration {
     Column cod_gru = text("cod_gru", 3); ///< within its chapter
     Column desc_gru = text("desc_gru", 150);
     Column cod_cap = text("cod_cap", 2);
-    Tag byCode = tag("cod_gru", cod_cap + cod_gru);
+    Tag byCode = codeTag("cod_gru", cod_cap + cod_gru);
 };
 inline const Grupo grupo;
 
@@ -42,7 +42,7 @@ struct Categori : Declaration {
     Column desc_cat = text("desc_cat", 150);
     Column cod_cap = text("cod_cap", 2);
     Column cod_gru = text("cod_gru", 3);
-    Tag byCode = tag("cod_cat", cod_cat);
+    Tag byCode = codeTag("cod_cat", cod_cat);
 };
 inline const Categori categori;
 
@@ -51,6 +51,7 @@ struct List667 : Declaration {
     List667(std::string_view table, std::string_view codeName, std::size_t digits);
     Column code;
     Column descripcio = text("descripcio", 150);
+    KeyExpression byCode = namedBy(code);
 };
 inline const List667 lista_66_7{"cie10/lista_66_7", "codigo", 1};
 inline const List667 sub667{"cie10/sub667", "cod", 3};

@@ -13,7 +13,7 @@ struct Catcie10 : Declaration {
     Column linf = text("linf", 4);   ///< three digits and "A", "M", "D" or "H"; blank for no age limits
     Column lsup = text("lsup", 4);
     Tag byDescription = tag("DESC", trimmed(desc));
-    Tag byCode = tag("COD", trimmed(cod));
+    Tag byCode = codeTag("COD", trimmed(cod));
 };
 inline const Catcie10 catcie10;
 
@@ -57,7 +57,7 @@ inline const Tcombina tcombina;
 struct TabDef : Declaration {
     TabDef();
     Column cod = text("cod", 4);
-    Tag byCode = tag("cod", cod);
+    Tag byCode = codeTag("cod", cod);
 };
 inline const TabDef tab_def;
 
@@ -65,7 +65,7 @@ inline const TabDef tab_def;
 struct Inforcie : Declaration {
     Inforcie();
     Column ncd = text("ncd", 4);
-    Tag byCode = tag("ncd", ncd);
+    Tag byCode = codeTag("ncd", ncd);
 };
 inline const Inforcie inforcie;
 

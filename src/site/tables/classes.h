@@ -10,6 +10,7 @@ struct ClassTable : Declaration {
     Column norden = number("norden", 2);
     Column lowerBound;
     Column upperBound;
+    KeyExpression inOrder = namedBy(norden);
 };
 inline const ClassTable rangopesos{"rangopesos", "pesoinicia", "pesofin", 6};
 inline const ClassTable rangoembrzsem{"rangoembrzsem", "durac_i", "dura_f", 2};
@@ -24,7 +25,7 @@ struct Meses : Declaration {
     Meses();
     Column nmes = number("nmes", 2);
     Column mes = text("mes", 10);
-    Tag byNumber = tag("meses", nmes);
+    Tag byNumber = codeTag("meses", nmes);
 };
 inline const Meses meses;
 
@@ -32,6 +33,7 @@ struct Sexo : Declaration {
     Sexo();
     Column codsexo = text("codsexo", 1);
     Column sexo = text("sexo", 15);
+    KeyExpression byCode = namedBy(codsexo);
 };
 inline const Sexo sexo;
 
@@ -39,6 +41,7 @@ struct Leeryescri : Declaration {
     Leeryescri();
     Column cod = text("cod", 1);
     Column sino = text("sino", 2);
+    KeyExpression byCode = namedBy(cod);
 };
 inline const Leeryescri leeryescri;
 
@@ -46,6 +49,7 @@ struct Ordennaci : Declaration {
     Ordennaci();
     Column orden = number("orden", 2); ///< the mother's pregnancies
     Column t_orden = text("t_orden", 20);
+    KeyExpression byOrder = namedBy(orden);
 };
 inline const Ordennaci ordennaci;
 

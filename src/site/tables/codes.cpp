@@ -5,7 +5,7 @@ namespace quorvane::site {
 CodeTable::CodeTable(std::string_view table, Field codeField, Field descriptionField, std::string_view tagName,
                      std::string_view installedTagName)
     : Declaration(table), code(text(codeField.name, codeField.width)),
-      description(text(descriptionField.name, descriptionField.width)), byCode(tag(tagName, code)) {
+      description(text(descriptionField.name, descriptionField.width)), byCode(codeTag(tagName, code)) {
     if (!installedTagName.empty())
         installedTag(installedTagName, code);
 }

@@ -17,7 +17,7 @@ struct Kutadisa : Declaration {
     Column discdpto = text("discdpto", 2);
     Column discprov = text("discprov", 2);
     Column discdist = text("discdist", 2);
-    Tag byCode = tag("DISA", discdisa);
+    Tag byCode = codeTag("DISA", discdisa);
 };
 inline const Kutadisa kutadisa;
 
@@ -28,7 +28,7 @@ struct Kutarede : Declaration {
     Column redccodred = text("redccodred", 2);
     Column redtdscl = text("redtdscl", 50);
     Tag byDisa = tag("REDCDISA", redcdisa);
-    Tag byCode = tag("REDDISA", redcdisa + redccodred);
+    Tag byCode = codeTag("REDDISA", redcdisa + redccodred);
 };
 inline const Kutarede kutarede;
 
@@ -39,7 +39,7 @@ struct Kutamicr : Declaration {
     Column mrecred = text("mrecred", 2);
     Column mrecmicro = text("mrecmicro", 2);
     Column mretdscl = text("mretdscl", 50);
-    Tag byCode = tag("KUTAMICR", mrecdisa + mrecred + mrecmicro);
+    Tag byCode = codeTag("KUTAMICR", mrecdisa + mrecred + mrecmicro);
 };
 inline const Kutamicr kutamicr;
 
@@ -54,7 +54,7 @@ struct Kutaestab : Declaration {
     Column estcdpto = text("estcdpto", 2);
     Column estcprov = text("estcprov", 2);
     Column estcdist = text("estcdist", 2);
-    Tag byCode = tag("codigo", estcests);
+    Tag byCode = codeTag("codigo", estcests);
 };
 inline const Kutaestab kutaestab;
 

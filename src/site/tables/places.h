@@ -9,7 +9,7 @@ struct Kutadpto : Declaration {
     Kutadpto();
     Column dptcdpto = text("dptcdpto", 2);
     Column dpttdscl = text("dpttdscl", 40);
-    Tag byCode = tag("DPTO", dptcdpto);
+    Tag byCode = codeTag("DPTO", dptcdpto);
 };
 inline const Kutadpto kutadpto;
 
@@ -19,7 +19,7 @@ struct Kutaprov : Declaration {
     Column prvcdpto = text("prvcdpto", 2);
     Column prvcprov = text("prvcprov", 2);
     Column prvtdscl = text("prvtdscl", 40);
-    Tag byCode = tag("PRVCDPTO", prvcdpto + prvcprov);
+    Tag byCode = codeTag("PRVCDPTO", prvcdpto + prvcprov);
     Tag provincia = installedTag("provincia", prvcdpto + prvcprov);
 };
 inline const Kutaprov kutaprov;
@@ -31,7 +31,7 @@ struct Kutadist : Declaration {
     Column dstcprov = text("dstcprov", 2);
     Column dstcdist = text("dstcdist", 2);
     Column dsttdscl = text("dsttdscl", 40);
-    Tag byCode = tag("DSTCPROV", dstcdpto + dstcprov + dstcdist);
+    Tag byCode = codeTag("DSTCPROV", dstcdpto + dstcprov + dstcdist);
     Tag distrito = installedTag("distrito", dstcdpto + dstcprov + dstcdist);
 };
 inline const Kutadist kutadist;
@@ -45,6 +45,7 @@ struct Ubigeo : Declaration {
     Column dpttdscl = text("dpttdscl", 40);
     Column prvtdscl = text("prvtdscl", 40);
     Column dsttdscl = text("dsttdscl", 40);
+    KeyExpression byCode = namedBy(dstcdpto + dstcprov + dstcdist);
 };
 inline const Ubigeo ubigeo;
 
@@ -57,7 +58,7 @@ struct Kutacenp : Declaration {
     Column cpocdist = text("cpocdist", 2);
     Column cpoccpo1 = text("cpoccpo1", 4);
     Column cpotdscl = text("cpotdscl", 30); ///< as wide as the death record keeps it
-    Tag byCode = tag("KUTACENP", cpoccpo);
+    Tag byCode = codeTag("KUTACENP", cpoccpo);
 };
 inline const Kutacenp kutacenp;
 
@@ -65,7 +66,7 @@ struct Continen : Declaration {
     Continen();
     Column cod_cont = text("cod_cont", 2);
     Column nom_cont = text("nom_cont", 30);
-    Tag byCode = tag("CONTINENTE", cod_cont);
+    Tag byCode = codeTag("CONTINENTE", cod_cont);
 };
 inline const Continen continen;
 
@@ -74,7 +75,7 @@ struct Pais : Declaration {
     Column cod_cont = text("cod_cont", 2);
     Column cod_pais = text("cod_pais", 2); ///< within its continent
     Column nom_pais = text("nom_pais", 40);
-    Tag byCode = tag("PAISES", cod_cont + cod_pais);
+    Tag byCode = codeTag("PAISES", cod_cont + cod_pais);
 };
 inline const Pais pais;
 

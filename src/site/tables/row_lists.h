@@ -14,6 +14,7 @@ struct Gcaudef667 : Declaration {
     Column sgrupo = text("sgrupo", 3);
     Column dessgrupo = text("dessgrupo", 102);
     Column intervalo = text("intervalo", 200);
+    KeyExpression byCode = namedBy(sgrupo);
 };
 inline const Gcaudef667 gcaudef667;
 
@@ -25,6 +26,7 @@ struct Capitulo : Declaration {
     Column capi_des = text("capi_des", 254);
     Column inicio = text("inicio", 3);
     Column fin = text("fin", 3);
+    KeyExpression byCode = namedBy(capi_cod);
 };
 inline const Capitulo capitulo;
 
@@ -36,6 +38,7 @@ struct Grupo : Declaration {
     Column inicio = text("inicio", 3);
     Column fin = text("fin", 3);
     Column capi_cod = text("capi_cod", 2);
+    KeyExpression byCode = namedBy(grup_cod);
 };
 inline const Grupo grupo;
 
@@ -44,6 +47,7 @@ struct Categoria : Declaration {
     Categoria();
     Column cod = text("cod", 3);
     Column desc = text("desc", 254);
+    KeyExpression byCode = namedBy(cod);
 };
 inline const Categoria categoria;
 
@@ -55,6 +59,7 @@ struct Grupomat : Declaration {
     Column desgrupo = text("desgrupo", 120);
     Column cod = text("cod", 3);
     Column desc = text("desc", 240);
+    KeyExpression byCode = namedBy(cod);
 };
 inline const Grupomat grupomat;
 
@@ -71,7 +76,7 @@ struct DiseaseTable : Declaration {
 struct Enfsujvig : DiseaseTable {
     Enfsujvig();
     Column cantidad = number("cantidad", 7); ///< the deaths that the last list counted
-    Tag byPosition = tag("POSICION", posicion);
+    Tag byPosition = codeTag("POSICION", posicion);
 };
 inline const Enfsujvig enfsujvig;
 
