@@ -10,7 +10,8 @@ namespace quorvane::exchange {
 /// A package of catalogs from the central office, unpacked.
 class CatalogUpdate {
 public:
-    /// An archive that cannot be unpacked, or a cancel, throws Stopped or a table::Error.
+    /// An archive that cannot be unpacked, a cancel, or a catalog in which a code repeats throws Stopped or a
+    /// table::Error, and leaves nothing unpacked.
     CatalogUpdate(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
                   const Progress& progress = {});
 

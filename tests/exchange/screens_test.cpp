@@ -241,6 +241,63 @@ TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich)
     EXPECT_EQ(press("{Alt+A}"), "EL archivo no Contiene Ninguna Tabla para Actualizar");
 }
 
+TEST_F(ExchangeScreens, ACatalogUpdateInWhichACodeRepeatsReplacesNoTable) {
+    using site::kutadpto, site::ocupacion, site::sitocurr, site::sitocurrdef;
+    struct Case {
+        const site::Register& which;
+        const site::CodeTable& first; ///< the first of the register's list, replaced before the others
+        const site::Declaration& repeating;
+        std::vector<tests::Cells> rows;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {births,
+         sitocurr,
+         kutadist,
+         {{{kutadist.dstcdpto, "01"}, {kutadist.dstcprov, "01"}, {kutadist.dstcdist, "01"}, {kutadist.dsttdscl, "A"}},
+          {{kutadist.dstcdpto, "01"}, {kutadist.dstcprov, "01"}, {kutadist.dstcdist, "02"}, {kutadist.dsttdscl, "B"}},
+          {{kutadist.dstcdpto, "01"}, {kutadist.dstcprov, "01"}, {kutadist.dstcdist, "01"}, {kutadist.dsttdscl, "C"}}},
+         "No se puede actualizar Tabla 'KUTADIST.DBF'\nporque sus filas 1 y 3 tienen el mismo código: "
+         "dstcdpto \"01\", dstcprov \"01\", dstcdist \"01\""},
+        {deaths,
+         sitocurrdef,
+         ocupacion,
+         {{{ocupacion.code, "999"}, {ocupacion.description, "SIN DATO"}},
+          {{ocupacion.code, "999"}, {ocupacion.description, "OTRO"}}},
+         "No se puede actualizar Tabla 'OCUPACION.DBF'\nporque sus filas 1 y 2 tienen el mismo código: apertura \"999\""},
+    };
+    for (const auto& [which, first, repeating, rows, refusal] : cases) {
+        Office centre;
+        centre.replaceRows(first, {{{first.code, "1"}, {first.description, "NUEVO"}}});
+        centre.replaceRows(kutadpto, {{{kutadpto.dptcdpto, "01"}, {kutadpto.dpttdscl, "NUEVO"}}});
+        centre.replaceRows(repeating, rows);
+        const Path folder = centre.folder(repeating.name());
+        const std::vector<const site::Declaration*> tables = {&first, &kutadpto, &repeating};
+        for (const site::Declaration* table : tables)
+            copy_file(centre.crutadata() / table->file(), folder / table->file());
+        const Path archive = outbox / (repeating.name() + ".zip");
+        zipFolder(folder, archive);
+        const auto held = [&] {
+            std::vector<std::vector<std::string>> all;
+            all.reserve(tables.size());
+            for (const site::Declaration* table : tables)
+                all.push_back(office.rows(*table));
+            return all;
+        };
+        const auto before = held();
+
+        open(which == births ? "frmacttabunzip" : "frmacttabunzipdef");
+        pick(archive);
+        clerk.keys("{Alt+A}");
+        EXPECT_EQ(press("{Alt+A}"), refusal);
+        EXPECT_EQ(clerk.dismiss().trimmed(), "No se actualizo ninguna Tabla");
+        EXPECT_EQ(held(), before);
+        EXPECT_THAT(filesIn(office.crutaback()), IsEmpty());
+        EXPECT_THAT(filesIn(office.crutarece()), IsEmpty());
+        clerk.keys("{Alt+S}");
+    }
+}
+
 TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
     open("frmbackupzipdef");
     EXPECT_TRUE(clerk.fits());
