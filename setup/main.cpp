@@ -1,6 +1,7 @@
 #include "setup/installation.h"
 #include "setup/password.h"
 #include "setup/refusal.h"
+#include "setup/trial.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ void run(const QCommandLineParser& arguments) {
                     .catalogs = text::toPath(arguments.value("catalogs")),
                     .accounts = accountsOf(arguments.values("user"))};
     requireNoInstallation(options.directory);
+    tryOut(options);
     const Passwords passwords = obtainPasswords(options);
     install(options);
 

@@ -44,6 +44,8 @@ CatalogFiles starterFiles() {
 /// no catalog; a folder reached through one would not be walked, and its tables would be left out unseen.
 CatalogFiles officeFiles(const fs::path& folder) {
     std::error_code failure;
+    if (fs::exists(fs::symlink_status(folder, failure)) && !fs::is_directory(folder, failure))
+        throw Refusal(text::fromPath(folder) + " no es un directorio");
     if (!fs::is_directory(folder, failure))
         throw Refusal("No existe el directorio " + text::fromPath(folder));
     std::vector<std::pair<QString, QString>> named;

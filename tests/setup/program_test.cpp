@@ -161,6 +161,29 @@ TEST_F(SetupProgram, MakesNothingOfAMistypedCommand) {
     }
 }
 
+TEST_F(SetupProgram, AtATerminalRefusesWhatItCanBeforeAskingForAPassword) {
+    std::ofstream(text::toPath(temporary.filePath("archivo.csv"))) << "cod,sino\n";
+    const std::filesystem::path repeated = text::toPath(temporary.filePath("repetidos"));
+    create_directory(repeated);
+    std::ofstream(repeated / "leeryescri.csv") << "cod,sino\n1,SI\n1,NO\n";
+    const std::pair<QString, std::string> cases[] = {
+        {"--catalogs nada", "No existe el directorio nada"},
+        {"--catalogs archivo.csv", "archivo.csv no es un directorio"},
+        {"--user ana:9", "El perfil \"9\" del usuario ANA no existe"},
+        {"--user ana:6 --catalogs repetidos", "leeryescri.csv, línea 3: cod \"1\" ya está en la línea 2"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_EQ(runAtATerminal(arguments, {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"},
+                                             {"Repita la clave: ", "tucan"},
+                                             {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},
+                                             {"Repita la clave: ", "loro"}}),
+                  1);
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << arguments.toStdString();
+        EXPECT_FALSE(exists(directory)) << arguments.toStdString();
+    }
+}
+
 /// An office's own catalogs, as files in a folder.
 class SetupCatalogs : public SetupProgram {
 protected:
