@@ -36,6 +36,8 @@ public:
     virtual void unlock(ByteRange range) noexcept = 0;
     /// False once the file has been removed, or another has taken its name.
     virtual bool stillNamed() = 0;
+    /// False for a file that was opened for reading alone, because this process may not write it: each write throws.
+    virtual bool writable() const = 0;
 };
 
 class FileSystem {
@@ -58,5 +60,11 @@ public:
 
 /// The operating system's own files.
 FileSystem& systemFiles();
+
+/// From now on, whatever this process makes, through this interface or any library, is open to its owner and its
+/// group alone (folders 0770, files 0660), whatever mask the login has: the data and the accounts are the office's,
+/// and a group of clerks is let in through the group of the data directory. Each program calls it first. On Windows,
+/// where a new file takes the rights of its folder, it does nothing.
+void keepFromOtherLogins();
 
 } // namespace quorvane::table

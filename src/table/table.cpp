@@ -1,6 +1,7 @@
 #include "table/table.h"
 
 #include "table/file_names.h"
+#include "table/storage/journal.h"
 #include "table/storage/opening.h"
 #include "table/storage/transaction.h"
 
@@ -26,6 +27,24 @@ Table Table::open(const Path& file, FileSystem& files) {
 std::optional<Table> Table::openExclusive(const Path& directory, const Schema& schema, FileSystem& files) {
     auto store = openStore(files, {directory, schema.file()}, LockMode::Exclusive, &schema);
     return store ? std::optional(Table(std::move(store))) : std::nullopt;
+}
+
+std::optional<Table::Path> Table::unwritableFile(const Path& directory, const Schema& schema, FileSystem& files) {
+    const Path dbf = resolveCase(directory / schema.file());
+    if (!existsIgnoringCase(dbf))
+        return std::nullopt;
+    // The journal goes by the very name of the table, as a change makes it.
+    for (const Path& file : {dbf, companionOf(dbf, ".cdx"), companionOf(dbf, ".fpt"), Journal::pathFor(dbf)}) {
+        try {
+            if (!existsIgnoringCase(file) || files.open(file, FileSystem::IfMissing::Fail)->writable())
+                continue;
+        } catch (const Error& error) {
+            if (error.kind() == Error::Kind::Missing) // a journal that a closing handle has just removed
+                continue;
+        }
+        return file;
+    }
+    return std::nullopt;
 }
 
 Table Table::create(const Path& directory, const Schema& schema, FileSystem& files) {

@@ -46,6 +46,7 @@ private:
         bool tryLock(table::ByteRange range, table::LockMode mode) override { return file_->tryLock(range, mode); }
         void unlock(table::ByteRange range) noexcept override { file_->unlock(range); }
         bool stillNamed() override { return file_->stillNamed(); }
+        bool writable() const override { return file_->writable(); }
 
     private:
         std::unique_ptr<table::File> file_;

@@ -93,6 +93,8 @@ public:
 
     void unlock(ByteRange range) noexcept override { setLock(range, F_UNLCK); }
 
+    bool writable() const override { return writable_; }
+
     bool stillNamed() override {
         struct stat named {};
         const struct stat own = status();
@@ -130,7 +132,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const fs::path& path, IfMissing ifMissing) override {
         const int create = ifMissing == IfMissing::Create ? O_CREAT : 0;
-        if (const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | create, 0666); descriptor >= 0)
+        if (const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | create, 0660); descriptor >= 0)
             return std::make_unique<PosixFile>(path, descriptor, true);
         if (create || (errno != EACCES && errno != EROFS && errno != EPERM))
             fail(path);
@@ -167,6 +169,12 @@ public:
 FileSystem& systemFiles() {
     static PosixFileSystem files;
     return files;
+}
+
+void keepFromOtherLogins() {
+    // A mask, not a mode given to each file: it reaches what Qt, the standard library and every other library make
+    // too, and it lets the group write where the login's own mask (022) would keep the other clerks out.
+    ::umask(S_IRWXO);
 }
 
 } // namespace quorvane::table

@@ -71,7 +71,8 @@ OVERLAPPED at(std::uint64_t offset) {
 
 class Win32File final : public File {
 public:
-    Win32File(fs::path path, Handle handle) : path_(std::move(path)), handle_(std::move(handle)) {}
+    Win32File(fs::path path, Handle handle, bool writable)
+        : path_(std::move(path)), handle_(std::move(handle)), writable_(writable) {}
 
     /// Closing the handle would end its locks too, but the system may take its time over that.
     ~Win32File() override {
@@ -132,6 +133,8 @@ public:
         std::erase_if(locked_, [&](const ByteRange& each) { return each.start == range.start; });
     }
 
+    bool writable() const override { return writable_; }
+
     bool stillNamed() override {
         BY_HANDLE_FILE_INFORMATION own{}, named{};
         require(GetFileInformationByHandle(handle_.get(), &own));
@@ -148,6 +151,7 @@ private:
 
     fs::path path_;
     Handle handle_;
+    bool writable_;
     std::vector<ByteRange> locked_;
 };
 
@@ -156,13 +160,15 @@ public:
     std::unique_ptr<File> open(const fs::path& path, IfMissing ifMissing) override {
         const bool create = ifMissing == IfMissing::Create;
         Handle handle(nullptr, CloseHandle);
+        bool writable = true;
         insist(path, [&] {
             handle = openHandle(path, GENERIC_READ | GENERIC_WRITE, create ? OPEN_ALWAYS : OPEN_EXISTING);
+            writable = handle != nullptr;
             if (!handle && !create && (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_WRITE_PROTECT))
                 handle = openHandle(path, GENERIC_READ, OPEN_EXISTING);
             return handle != nullptr;
         });
-        return std::make_unique<Win32File>(path, std::move(handle));
+        return std::make_unique<Win32File>(path, std::move(handle), writable);
     }
 
     void rename(const fs::path& from, const fs::path& to) override {
@@ -195,6 +201,8 @@ FileSystem& systemFiles() {
     static Win32FileSystem files;
     return files;
 }
+
+void keepFromOtherLogins() {}
 
 } // namespace quorvane::table
 

@@ -31,6 +31,7 @@ public:
     bool tryLock(ByteRange range, LockMode mode) override { return real_->tryLock(range, mode); }
     void unlock(ByteRange range) noexcept override { real_->unlock(range); }
     bool stillNamed() override { return real_->stillNamed(); }
+    bool writable() const override { return real_->writable(); }
 
 private:
     void put(std::uint64_t offset, std::string_view bytes) {
