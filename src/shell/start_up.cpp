@@ -1,11 +1,15 @@
 #include "shell/start_up.h"
 
+#include "site/tables.h"
 #include "table/error.h"
 #include "table/file.h"
 #include "table/file_names.h"
+#include "table/table.h"
 #include "text/text.h"
 
 #include <QRandomGenerator>
+
+#include <set>
 
 namespace quorvane::shell {
 
@@ -29,6 +33,10 @@ bool takesNewFiles(const fs::path& directory) {
     return true;
 }
 
+QString refusal(const QString& where, const fs::path& path) {
+    return "No se puede grabar en el " + where + " " + text::fromPath(path) + "\nConsulte al Administrador de la RED";
+}
+
 } // namespace
 
 std::optional<QString> refusalToStart(const fs::path& data) {
@@ -38,14 +46,26 @@ std::optional<QString> refusalToStart(const fs::path& data) {
     if (!table::existsIgnoringCase(data / "Nacidviv.Dbf"))
         return "La Base de Datos no esta disponible\nen el directorio " + text::fromPath(data) +
                "\nConsulte al Administrador de la RED";
-    // Found out at the first save instead, it would cost the clerk a whole certificate.
-    return refusalToWrite(data);
+    // Found out at the first save instead, it would cost the clerk a whole certificate, and a number.
+    const auto tables = site::allTables();
+    return refusalToWrite(data, {tables.begin(), tables.end()});
 }
 
-std::optional<QString> refusalToWrite(const fs::path& directory) {
-    if (takesNewFiles(table::resolveCase(directory)))
-        return std::nullopt;
-    return "No se puede grabar en el Directorio " + text::fromPath(directory) + "\nConsulte al Administrador de la RED";
+std::optional<QString> refusalToWrite(const fs::path& directory, const std::vector<const table::Schema*>& tables) {
+    if (!takesNewFiles(table::resolveCase(directory)))
+        return refusal("Directorio", directory);
+    // Each change makes a journal beside its table, in a subfolder too.
+    std::set<fs::path> tried{table::resolveCase(directory)};
+    for (const table::Schema* declared : tables) {
+        const fs::path file = table::resolveCase(directory / declared->file());
+        if (!table::existsIgnoringCase(file))
+            continue;
+        if (tried.insert(file.parent_path()).second && !takesNewFiles(file.parent_path()))
+            return refusal("Directorio", file.parent_path());
+        if (const auto unwritable = table::Table::unwritableFile(directory, *declared))
+            return refusal("Archivo", *unwritable);
+    }
+    return std::nullopt;
 }
 
 void emptySetupFolder(const fs::path& data) {

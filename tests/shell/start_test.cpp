@@ -13,7 +13,6 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,17 +76,11 @@ TEST(Start, WhatIsMissingOrDamagedIsNamedAndTheProgramEnds) {
     }
 }
 
-/// What start-up says of the directory in a second process, in which it is mounted read-only as a share can be. As
-/// root no permission bit stops a write, so nothing less than a mount tells whether the directory is really tried.
-/// Nothing when this machine cannot make such a process.
-std::optional<std::string> saidOnReadOnlyMount(const fs::path& directory, const std::function<QString()>& start) {
-    const char* path = directory.c_str();
-    return saidInSecondProcess(
-        [path] {
-            return mountsOfItsOwn() && mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
-                   mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-        },
-        [&] { return start().toStdString(); });
+/// What start-up says in a second process, in which the directory, or the one file, is mounted read-only. Nothing when
+/// this machine cannot make such a process.
+std::optional<std::string> saidOnReadOnlyMount(const fs::path& mounted, const std::function<QString()>& start) {
+    return saidInSecondProcess([&] { return mountsOfItsOwn() && mountedReadOnly(mounted); },
+                               [&] { return start().toStdString(); });
 }
 
 TEST(Start, ADataDirectoryThatTakesNoNewFileIsNamedAndLeftAsItWas) {
@@ -107,6 +100,48 @@ TEST(Start, ADataDirectoryThatTakesNoNewFileIsNamedAndLeftAsItWas) {
 
     EXPECT_EQ(shell::refusalToStart(data), std::nullopt);
     EXPECT_THAT(listed(), testing::UnorderedElementsAreArray(before));
+}
+
+/// The refusal that names what cannot be written.
+std::string refusalFor(const char* where, const fs::path& path) {
+    return std::string("No se puede grabar en el ") + where + " " + path.string() +
+           "\nConsulte al Administrador de la RED";
+}
+
+TEST(Start, AFileOfATableThatCannotBeWrittenIsNamedBeforeTheLogin) {
+    const TestSite office;
+    const fs::path data = office.directory() / "";
+    const auto in = [&](const char* name) { return table::resolveCase(data / name); };
+    // A handle that has changed its table keeps the journal there until it closes, as another workstation's does.
+    table::Table sent = office.open(site::logenvio);
+    sent.append(sent.blankRow());
+    ASSERT_TRUE(fs::exists(in("logenvio.jnl")));
+    const auto start = [&] { return shell::refusalToStart(data).value_or(""); };
+    const std::pair<fs::path, std::string> cases[] = {
+        {in("nacidviv.cdx"), refusalFor("Archivo", in("nacidviv.cdx"))},
+        {in("perfil.fpt"), refusalFor("Archivo", in("perfil.fpt"))},
+        {in("logenvio.jnl"), refusalFor("Archivo", in("logenvio.jnl"))},
+        {in("cie10/catcie10.dbf"), refusalFor("Archivo", in("cie10/catcie10.dbf"))},
+        {in("cie10"), refusalFor("Directorio", in("cie10"))},
+    };
+    for (const auto& [mounted, said] : cases) {
+        const auto heard = saidOnReadOnlyMount(mounted, start);
+        if (!heard)
+            GTEST_SKIP() << "this machine lets no process mount a file read-only, and as root nothing else refuses";
+        EXPECT_EQ(*heard, said);
+    }
+
+    // The whole start-up, which names the birth register before the login, and a server's own `RutaDatos` too.
+    const fs::path installation = office.directory();
+    EXPECT_EQ(saidOnReadOnlyMount(in("nacidviv.dbf"), [&] { return Program(installation).dismiss(); }),
+              refusalFor("Archivo", in("nacidviv.dbf")));
+    EXPECT_EQ(saidOnReadOnlyMount(in("rutadatos.dbf"), [&] { return Program(installation).dismiss(); }),
+              refusalFor("Archivo", in("rutadatos.dbf")));
+
+    // A table, or an index, that is not there is made, or found missing, when it is needed.
+    fs::remove(in("cie10/sub667.dbf"));
+    fs::remove(in("kutadist.cdx"));
+    EXPECT_EQ(shell::refusalToStart(data), std::nullopt);
 }
 
 TEST(Start, TheSetupFolderIsEmptiedWithoutFollowingLinks) {

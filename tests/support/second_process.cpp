@@ -43,4 +43,9 @@ bool mountsOfItsOwn() {
     return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
+bool mountedReadOnly(const std::filesystem::path& path) {
+    return mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
 } // namespace quorvane::tests

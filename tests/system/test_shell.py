@@ -5,14 +5,28 @@ import unittest
 from workstation import PASSWORD, Installation, SystemTest, wait_until
 
 
-def read_only(directory):
-    """A command that runs a program with the directory mounted read-only, as a share can be, for that program alone.
-    As root no permission bit stops a write, so nothing less tells whether the program really tries the directory."""
+def read_only(mounted, directory=None):
+    """A command that runs a program in the directory, with that directory or a file mounted read-only, as a share can
+    be, for that program alone. As root no permission bit stops a write, so nothing less tells whether the program
+    really tries the file."""
     namespace = ["unshare", "--mount"] + (["--map-root-user"] if os.geteuid() else [])
     if subprocess.run([*namespace, "true"], stderr=subprocess.DEVNULL).returncode:
         raise unittest.SkipTest("this machine lets no process mount a directory read-only for itself")
-    mounted = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && cd "$1" && exec "$2"'
-    return [*namespace, "sh", "-c", mounted, "sh", str(directory)]
+    command = 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" && cd "$2" && exec "$3"'
+    return [*namespace, "sh", "-c", command, "sh", str(mounted), str(directory or mounted)]
+
+
+def as_login(user, *groups):
+    """A command that runs a program as another login, of those numbers, as a clerk's own login would."""
+    if os.geteuid():
+        raise unittest.SkipTest("only root can start a program as another login")
+    return ["setpriv", f"--reuid={user}", f"--regid={user}",
+            f"--groups={','.join(map(str, groups))}" if groups else "--clear-groups"]
+
+
+def open_to_others(path):
+    """What in the folder, and the folder itself, another login than its owner and group may read, write or enter."""
+    return [str(each) for each in [path, *path.rglob("*")] if each.lstat().st_mode & 0o007]
 
 
 class Shell(SystemTest):
@@ -58,6 +72,43 @@ class Shell(SystemTest):
         clerk.keys("\n")
         self.assertEqual(clerk.wait_for_exit(), 1)
         self.assertEqual(sorted(office.path.rglob("*")), files)
+
+    def test_a_table_that_cannot_be_written_is_named_before_the_login(self):
+        office = self.installation()
+        clerk = self.workstation()
+        files = sorted(office.path.rglob("*"))
+        register = next(office.path.glob("[nN]acidviv.[dD][bB][fF]"))
+        clerk.start(office.path, within=read_only(register, office.path))
+        clerk.wait_for("mensaje")
+        self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.keys("\n")
+        self.assertEqual(clerk.wait_for_exit(), 1)
+        self.assertEqual(sorted(office.path.rglob("*")), files)
+
+        # Root ran the set-up, and then gave the directory alone to the clerk's login: its tables are not the clerk's.
+        self.folder.chmod(0o755)
+        clerk_login, clerks = 4321, 4400
+        os.chown(office.path, clerk_login, clerk_login)
+        clerk.start(office.path, within=as_login(clerk_login))
+        clerk.wait_for("mensaje")
+        self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.keys("\n")
+        self.assertEqual(clerk.wait_for_exit(), 1)
+        self.assertEqual(open_to_others(office.path), [])
+
+        # As installing.md lets a group of clerks in.
+        os.chown(office.path, 0, clerks)
+        for each in office.path.rglob("*"):
+            os.chown(each, -1, clerks)
+            if each.is_dir():
+                each.chmod(0o2770)
+        office.path.chmod(0o2770)
+        clerk.start(office.path, within=as_login(clerk_login, clerks))
+        clerk.log_in()
+        clerk.keys("{Alt+U}d{Alt+N}Eva Paz\n4455\nañil\nañil{Alt+G}{Alt+S}{Alt+S}{Alt+S}")
+        self.assertEqual(clerk.wait_for_exit(), 0)
+        self.assertEqual(office.rows("usuario")[-1]["nombre"], "Eva Paz")
+        self.assertEqual(open_to_others(office.path), [])
 
     def test_a_character_that_no_table_holds_is_refused_with_a_beep_however_it_comes(self):
         office = self.installation()

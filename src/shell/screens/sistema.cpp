@@ -6,6 +6,7 @@
 #include "shell/screens/main_window.h"
 #include "shell/start_up.h"
 #include "site/data_directory.h"
+#include "site/tables.h"
 #include "site/work_folders.h"
 #include "table/file_names.h"
 
@@ -38,7 +39,7 @@ bool sistema(forms::Desk& desk, const std::filesystem::path& installation,
         const auto refuse = [&](const QString& why) { tell(desk, "Mensaje del Sistema", why, forms::Icon::Warning); };
         // Even `RutaDatos` is not read in a directory that takes no file, such as a server's own on a share mounted
         // read-only: the clerk is told of the directory, not of a table.
-        if (const auto refusal = refusalToWrite(installation))
+        if (const auto refusal = refusalToWrite(installation, {&site::rutaDatos}))
             return refuse(*refusal);
         const auto data = site::dataDirectoryOf(installation);
         if (const auto refusal = refusalToStart(data))
