@@ -30,6 +30,26 @@ bool repeatsForm(const site::Register& which, table::Batch& batch, const table::
     return which == site::births && !row.blank(which.serial) && batch.find(which.bySerial, row.text(which.serial));
 }
 
+/// False, and nothing stored, when another workstation stored the form first.
+bool store(const site::Register& which, table::Table& records, const table::Row& row) {
+    // Inside a batch nobody else can store the form between the look and the append.
+    table::Batch batch = records.batch();
+    if (repeatsForm(which, batch, row))
+        return false;
+    batch.append(row);
+    batch.commit();
+    return true;
+}
+
+/// What made the row fail is what the clerk must hear of, not a counter that could not be given back: its number then
+/// stays a gap, as when a later one was taken.
+void giveBack(const site::Site& site, const site::Register& which, const table::Row& row) noexcept {
+    try {
+        site::giveBackRecordNumber(site, which, row);
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 Appending appendRecord(const site::Site& site, const site::Register& which, table::Row& row) {
@@ -41,12 +61,18 @@ Appending appendRecord(const site::Site& site, const site::Register& which, tabl
     if (numbering != site::Numbering::Done)
         return numbering == site::Numbering::CounterHeld ? Appending::CounterHeld : Appending::CounterExhausted;
 
-    // Inside a batch nobody else can store the form between the look and the append.
-    table::Batch batch = records.batch();
-    if (repeatsForm(which, batch, row))
+    // A row that is not stored gives its number back, so that the register has no gap that nothing explains.
+    bool stored = false;
+    try {
+        stored = store(which, records, row);
+    } catch (...) {
+        giveBack(site, which, row);
+        throw;
+    }
+    if (!stored) {
+        giveBack(site, which, row);
         return Appending::FormNumberTaken;
-    batch.append(row);
-    batch.commit();
+    }
     return Appending::Done;
 }
 

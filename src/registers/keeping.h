@@ -15,6 +15,7 @@ enum class Appending {
 };
 
 /// Completes a row that holds a certificate's answers with site key, state, dates, user and numbers, and appends it.
+/// A row that is then not stored, refused or failed, gives its number back unless a later one was taken meanwhile.
 [[nodiscard]] Appending appendRecord(const site::Site& site, const site::Register& which, table::Row& row);
 
 /// Saves the changes made to a locked row, signed and dated. A record already sent becomes due for a resend.

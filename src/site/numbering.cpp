@@ -22,6 +22,13 @@ bool putBatch(table::Row& birth, table::Row& counter, qint64 batchSize) {
     return true;
 }
 
+/// The number that putNumber wrote.
+qint64 numberIn(const table::RowView& row, const table::Column& column) {
+    bool read = false;
+    const qint64 number = text::trimmed(row, column).toLongLong(&read);
+    return read ? number : -1;
+}
+
 } // namespace
 
 Numbering takeRecordNumber(const Site& site, const Register& which, table::Row& row) {
@@ -40,6 +47,19 @@ Numbering takeRecordNumber(const Site& site, const Register& which, table::Row& 
     counter->save();
     row = std::move(numbered);
     return Numbering::Done;
+}
+
+bool giveBackRecordNumber(const Site& site, const Register& which, const table::RowView& row) {
+    const qint64 number = numberIn(row, which.codregistr);
+    auto counter = site.lockOnlyRow(which.counter);
+    // Once another record has the next number, this one stays a gap: a number is never given twice.
+    if (!counter || number < 0 || counter->row().integer(which.nextRecord) != number + 1)
+        return false;
+    counter->row().set(which.nextRecord, number);
+    if (which == births)
+        counter->row().set(correla.numcorrlot, numberIn(row, nacidviv.numlote));
+    counter->save();
+    return true;
 }
 
 } // namespace quorvane::site

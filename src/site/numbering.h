@@ -15,4 +15,9 @@ enum class Numbering {
 /// when the row is then not saved. Unless Done, neither the row nor the counter has changed.
 [[nodiscard]] Numbering takeRecordNumber(const Site& site, const Register& which, table::Row& row);
 
+/// For a row that took its number and was then not stored: the counter goes back to that number, and a birth's batch
+/// to the one that the row had, under the counter's lock and only if no later number has been taken since, so that
+/// the next record gets it. False, with nothing changed, when a later number was taken or the counter is held.
+bool giveBackRecordNumber(const Site& site, const Register& which, const table::RowView& row);
+
 } // namespace quorvane::site

@@ -1,4 +1,6 @@
 #include "birth_screens.h"
+#include "support/unwritable.h"
+#include "table/file_names.h"
 
 namespace quorvane::births {
 namespace {
@@ -71,6 +73,26 @@ TEST_F(BirthEntry, ASaveThatCannotBeDoneKeepsWhatWasTyped) {
     clerk.keys("{Alt+G}\n");
     EXPECT_EQ(clerk.message(), "Registro 01000001-00000001 Grabado");
     EXPECT_EQ(stored(nacidviv.insnombr), "INÉS");
+}
+
+TEST_F(BirthEntry, ASaveThatFailsAfterItsNumberWasTakenGivesItToTheNextBirth) {
+    const std::filesystem::path register_ = table::resolveCase(site.crutadata() / nacidviv.file());
+    clerk.keys(keyed::upToDeclarant);
+    // Between the start and the save the register has become one that this login may only read.
+    std::optional<tests::Unwritable> frozen(register_);
+    if (!*frozen)
+        GTEST_SKIP() << "this machine's disk keeps no file from root";
+    clerk.keys("2\n");
+    EXPECT_EQ(clerk.dismiss(),
+              "No se pudo leer o escribir el archivo " + text::fromPath(register_) + ": no hay permiso.");
+    EXPECT_EQ(site.cell(correla, 1, correla.corrregnum), "1");
+    EXPECT_EQ(rows(), 0U);
+
+    frozen.reset();
+    clerk.keys("{Alt+G}\n");
+    EXPECT_EQ(clerk.dismiss(), "Registro 01000001-00000001 Grabado");
+    EXPECT_EQ(stored(nacidviv.codregistr), "00000001");
+    EXPECT_EQ(site.cell(correla, 1, correla.corrregnum), "2");
 }
 
 TEST_F(BirthEntry, AFormStoredElsewhereMeanwhileStopsTheSaveOnItsPage) {

@@ -56,6 +56,38 @@ TEST(Numbering, GivesNoNumberWhileTheCounterIsHeld) {
     EXPECT_TRUE(row.blank(defunciones.codregistr));
 }
 
+TEST(Numbering, ANumberGoesBackOnlyWhileNoLaterOneWasTaken) {
+    TestSite site;
+    // The birth that takes 50 closes its batch.
+    site.change(parametro, 1, {{parametro.tamlote, 50}});
+    site.change(correla, 1, {{correla.corrregnum, 50}});
+    site.change(correladef, 1, {{correladef.corregdef, 50}});
+    for (const Register* which : {&births, &deaths}) {
+        const table::Row before = site.onlyRow(which->counter);
+        table::Row first(which->table);
+        ASSERT_EQ(takeRecordNumber(site, *which, first), Numbering::Done);
+        EXPECT_TRUE(giveBackRecordNumber(site, *which, first));
+        EXPECT_EQ(site.onlyRow(which->counter), before);
+
+        ASSERT_EQ(takeRecordNumber(site, *which, first), Numbering::Done);
+        table::Row second(which->table);
+        ASSERT_EQ(takeRecordNumber(site, *which, second), Numbering::Done);
+        const table::Row taken = site.onlyRow(which->counter);
+        EXPECT_FALSE(giveBackRecordNumber(site, *which, first));
+        EXPECT_EQ(site.onlyRow(which->counter), taken);
+        {
+            const auto held = site.lockOnlyRow(which->counter);
+            EXPECT_FALSE(giveBackRecordNumber(site, *which, second));
+        }
+        EXPECT_TRUE(giveBackRecordNumber(site, *which, second));
+        table::Row third(which->table);
+        ASSERT_EQ(takeRecordNumber(site, *which, third), Numbering::Done);
+        EXPECT_EQ(third.text(which->codregistr), second.text(which->codregistr));
+    }
+    EXPECT_EQ(site.cell(correla, 1, correla.corrregnum), "52");
+    EXPECT_EQ(site.cell(correla, 1, correla.numcorrlot), "2");
+}
+
 TEST(Numbering, WorkstationsSavingAtOnceNeitherShareNorSkipANumber) {
     const TestSite site;
     const auto takeTwenty = [&] {
