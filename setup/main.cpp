@@ -2,6 +2,7 @@
 #include "setup/password.h"
 #include "setup/refusal.h"
 #include "setup/trial.h"
+#include "table/file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ void run(const QCommandLineParser& arguments) {
 } // namespace quorvane::setup
 
 int main(int argc, char** argv) {
+    quorvane::table::keepFromOtherLogins();
     const QCoreApplication application(argc, argv);
     QCommandLineParser arguments;
     arguments.addOptions({{"catalogs", "", "CSVDIR"}, {"user", "", "NOMBRE:PERFIL"}, {{"h", "help"}, ""}});

@@ -1,5 +1,6 @@
 #include "forms/theme.h"
 #include "registrations.h"
+#include "table/file.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     using namespace quorvane;
 
+    table::keepFromOtherLogins();
     forms::prepareToolkit();
     const QApplication application(argc, argv);
     forms::applyTheme();

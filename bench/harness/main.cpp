@@ -1,5 +1,6 @@
 #include "bench/harness/bench.h"
 #include "bench/harness/installation.h"
+#include "table/file.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ int run(std::span<const std::string> arguments) {
 } // namespace quorvane::bench
 
 int main(int argc, char** argv) {
+    quorvane::table::keepFromOtherLogins(); // `fill` works on an office's own installation
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     try {

@@ -91,6 +91,34 @@ TEST_F(SetupProgram, GivesEachAccountThePasswordOfItsOwnVariableAndDoesNotShowIt
         EXPECT_TRUE(exists(directory / name)) << name;
 }
 
+TEST_F(SetupProgram, MakesNothingThatAnotherLoginCanOpenWhateverTheMaskItInherits) {
+    // 022 would let every login read `usuario` and unscramble its passwords; 077 would keep out the clerks whom the
+    // directory's group lets in.
+    environment.insert("QUORVANE_CLAVE", "tucan");
+    for (const mode_t inherited : {0000, 0022, 0077}) {
+        const mode_t was = ::umask(inherited);
+        const int exit = run({"nueva/oficina"});
+        ::umask(was);
+        ASSERT_EQ(exit, 0) << output;
+        // The folder that it made for the directory too.
+        const std::filesystem::path made = text::toPath(temporary.filePath("nueva"));
+        std::map<std::string, int> counted;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(made)) {
+            struct stat status {};
+            ASSERT_EQ(::lstat(entry.path().c_str(), &status), 0);
+            const bool folder = S_ISDIR(status.st_mode);
+            EXPECT_EQ(status.st_mode & 07777, folder ? 0770 : 0660) << entry.path() << " with the mask " << inherited;
+            ++counted[folder ? "folders" : "files"];
+        }
+        struct stat top {};
+        ASSERT_EQ(::stat(made.c_str(), &top), 0);
+        EXPECT_EQ(top.st_mode & 07777, 0770) << "with the mask " << inherited;
+        EXPECT_EQ(counted["folders"], 5); // oficina, Recep, Backup, setup and cie10
+        EXPECT_GE(counted["files"], 130);
+        std::filesystem::remove_all(made);
+    }
+}
+
 TEST_F(SetupProgram, WithoutATerminalMakesUpEachPasswordAndShowsIt) {
     ASSERT_EQ(run({"oficina", "--user", "ana:6"}), 0) << output;
     const std::map<QString, QString> shown = shownPasswords();

@@ -1,5 +1,6 @@
 """A birth and a death, from the keyboard of a network's office to the figures of its DISA and into a backup."""
 
+import os
 import unittest
 
 import xlrd
@@ -15,6 +16,8 @@ class Journey(SystemTest):
     maxDiff = None
 
     def test_two_certificates_travel_the_whole_way(self):
+        # Whatever mask the office's login has, what the programs make is its owner's and its group's alone.
+        self.addCleanup(os.umask, os.umask(0))
         network, disa = self.installation("red", network=1), self.installation("disa")
 
         clerk = self.log_in(network)
@@ -52,6 +55,11 @@ class Journey(SystemTest):
         officer.keys(f"{{Alt+U}}e{{Down}}\n\n{backup}\n{{Alt+I}}{{Alt+A}}{{Alt+S}}")
         wait_until(lambda: rebuilt.rows("defunciones"), "the restore")
         self.assertEqual(rebuilt.rows("defunciones"), disa.rows("defunciones"))
+
+        made = [each for office in (network, disa, rebuilt) for each in [office.path, *office.path.rglob("*")]]
+        self.assertGreater(len(made), 400)
+        self.assertEqual({str(each): oct(each.lstat().st_mode & 0o7777) for each in made if
+                          each.lstat().st_mode & 0o7777 != (0o770 if each.is_dir() else 0o660)}, {})
 
 
 if __name__ == "__main__":
