@@ -1,6 +1,8 @@
 #include "registers/form_number.h"
 #include "registers/keeping.h"
 #include "support/test_site.h"
+#include "support/unwritable.h"
+#include "table/file_names.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +51,25 @@ TEST_F(KeepingTest, ABirthFormIsStoredOnceEvenWhenItPassedEveryCheck) {
     EXPECT_EQ(append(births, "010000001"), Appending::Done);
     EXPECT_EQ(append(births, "010000001"), Appending::FormNumberTaken);
     EXPECT_THAT(site.column(nacidviv, nacidviv.numformat), ElementsAre("010000001"));
+}
+
+TEST_F(KeepingTest, ARowThatIsNotStoredGivesItsNumberToTheNext) {
+    ASSERT_EQ(append(births, "010000001"), Appending::Done);
+    EXPECT_EQ(append(births, "010000001"), Appending::FormNumberTaken);
+    EXPECT_EQ(site.cell(correla, 1, correla.corrregnum), "2");
+    for (const site::Register* which : {&births, &deaths}) {
+        const QString counter = site.cell(which->counter, 1, which->nextRecord);
+        {
+            const tests::Unwritable readOnly(table::resolveCase(site.crutadata() / which->table.file()));
+            if (!readOnly)
+                GTEST_SKIP() << "this machine's disk keeps no file from root";
+            EXPECT_THROW((void)append(*which), table::Error);
+        }
+        EXPECT_EQ(site.cell(which->counter, 1, which->nextRecord), counter);
+        EXPECT_EQ(append(*which), Appending::Done);
+    }
+    EXPECT_THAT(site.column(nacidviv, nacidviv.codregistr), ElementsAre("00000001", "00000002"));
+    EXPECT_THAT(site.column(site::defunciones, site::defunciones.codregistr), ElementsAre("00000001"));
 }
 
 TEST_F(KeepingTest, OnlyARecordAlreadySentBecomesModified) {
