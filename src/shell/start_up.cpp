@@ -55,16 +55,18 @@ std::optional<QString> refusalToWrite(const fs::path& directory, const std::vect
     if (!takesNewFiles(table::resolveCase(directory)))
         return refusal("Directorio", directory);
     // Each change makes a journal beside its table, in a subfolder too.
-    std::set<fs::path> tried{table::resolveCase(directory)};
-    for (const table::Schema* declared : tables) {
-        const fs::path file = table::resolveCase(directory / declared->file());
-        if (!table::existsIgnoringCase(file))
-            continue;
-        if (tried.insert(file.parent_path()).second && !takesNewFiles(file.parent_path()))
-            return refusal("Directorio", file.parent_path());
-        if (const auto unwritable = table::Table::unwritableFile(directory, *declared))
-            return refusal("Archivo", *unwritable);
+    std::set<fs::path> subfolders;
+    for (const table::Schema* declared : tables)
+        if (declared->file().has_parent_path())
+            subfolders.insert(declared->file().parent_path());
+    for (const fs::path& subfolder : subfolders) {
+        const fs::path folder = table::resolveCase(directory / subfolder);
+        std::error_code missing;
+        if (fs::is_directory(folder, missing) && !takesNewFiles(folder))
+            return refusal("Directorio", folder);
     }
+    if (const auto unwritable = table::Table::unwritableFile(directory, tables))
+        return refusal("Archivo", *unwritable);
     return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 #include "table/storage/opening.h"
 #include "table/storage/transaction.h"
 
+#include <map>
+
 namespace quorvane::table {
 namespace {
 
@@ -29,20 +31,30 @@ std::optional<Table> Table::openExclusive(const Path& directory, const Schema& s
     return store ? std::optional(Table(std::move(store))) : std::nullopt;
 }
 
-std::optional<Table::Path> Table::unwritableFile(const Path& directory, const Schema& schema, FileSystem& files) {
-    const Path dbf = resolveCase(directory / schema.file());
-    if (!existsIgnoringCase(dbf))
-        return std::nullopt;
-    // The journal goes by the very name of the table, as a change makes it.
-    for (const Path& file : {dbf, companionOf(dbf, ".cdx"), companionOf(dbf, ".fpt"), Journal::pathFor(dbf)}) {
-        try {
-            if (!existsIgnoringCase(file) || files.open(file, FileSystem::IfMissing::Fail)->writable())
-                continue;
-        } catch (const Error& error) {
-            if (error.kind() == Error::Kind::Missing) // a journal that a closing handle has just removed
-                continue;
+std::optional<Table::Path> Table::unwritableFile(const Path& directory, const std::vector<const Schema*>& schemas,
+                                                 FileSystem& files) {
+    std::map<Path, FolderNames> folders; // each read once: most tables lack a memo file and a journal
+    for (const Schema* schema : schemas) {
+        const Path declared = directory / schema->file();
+        const Path folder = resolveCase(declared.parent_path());
+        const FolderNames& names = folders.try_emplace(folder, folder).first->second;
+        const auto dbf = names.find(declared.filename());
+        if (!dbf)
+            continue;
+        // The journal goes by the very name of the table, as a change makes it.
+        const std::optional<Path> found[] = {dbf, names.find(Path(declared.filename()).replace_extension(".cdx")),
+                                             names.find(Path(declared.filename()).replace_extension(".fpt")),
+                                             names.holds(Journal::pathFor(*dbf).filename())};
+        for (const auto& file : found) {
+            try {
+                if (!file || files.open(*file, FileSystem::IfMissing::Fail)->writable())
+                    continue;
+            } catch (const Error& error) {
+                if (error.kind() == Error::Kind::Missing) // a journal that a closing handle has just removed
+                    continue;
+            }
+            return file;
         }
-        return file;
     }
     return std::nullopt;
 }

@@ -27,10 +27,11 @@ public:
     /// Likewise, but for this handle alone; nothing when another has it open.
     [[nodiscard]] static std::optional<Table> openExclusive(const Path& directory, const Schema& schema,
                                                             FileSystem& files = systemFiles());
-    /// The first file of a declared table that is there and that this process may not write: its .dbf, .cdx, .fpt or
-    /// journal. Nothing when each can be written, and when the table is not there. It writes nothing and locks nothing.
-    [[nodiscard]] static std::optional<Path> unwritableFile(const Path& directory, const Schema& schema,
-                                                            FileSystem& files = systemFiles());
+    /// The first file of these declared tables, in their order, that is there and that this process may not write: a
+    /// .dbf, .cdx, .fpt or journal. Nothing when each can be written; a table that is not there has none. It writes
+    /// nothing and locks nothing.
+    [[nodiscard]] static std::optional<Path>
+    unwritableFile(const Path& directory, const std::vector<const Schema*>& schemas, FileSystem& files = systemFiles());
     /// Makes an empty table in place of any of that name that nobody has open, and opens it shared.
     static Table create(const Path& directory, const Schema& schema, FileSystem& files = systemFiles());
     static Table create(const Path& file, const Layout& layout, FileSystem& files = systemFiles());
