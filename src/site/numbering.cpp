@@ -51,13 +51,16 @@ Numbering takeRecordNumber(const Site& site, const Register& which, table::Row& 
 
 bool giveBackRecordNumber(const Site& site, const Register& which, const table::RowView& row) {
     const qint64 number = numberIn(row, which.codregistr);
+    const qint64 batch = which == births ? numberIn(row, nacidviv.numlote) : 0;
+    if (number < 0 || batch < 0)
+        return false;
     auto counter = site.lockOnlyRow(which.counter);
     // Once another record has the next number, this one stays a gap: a number is never given twice.
-    if (!counter || number < 0 || counter->row().integer(which.nextRecord) != number + 1)
+    if (!counter || counter->row().integer(which.nextRecord) != number + 1)
         return false;
     counter->row().set(which.nextRecord, number);
     if (which == births)
-        counter->row().set(correla.numcorrlot, numberIn(row, nacidviv.numlote));
+        counter->row().set(correla.numcorrlot, batch);
     counter->save();
     return true;
 }

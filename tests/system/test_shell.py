@@ -96,13 +96,10 @@ class Shell(SystemTest):
         self.assertEqual(clerk.wait_for_exit(), 1)
         self.assertEqual(open_to_others(office.path), [])
 
-        # As installing.md lets a group of clerks in.
-        os.chown(office.path, 0, clerks)
-        for each in office.path.rglob("*"):
-            os.chown(each, -1, clerks)
-            if each.is_dir():
-                each.chmod(0o2770)
-        office.path.chmod(0o2770)
+        # As the README lets a group of clerks in.
+        for command in (["chgrp", "-R", str(clerks)], ["chmod", "-R", "g+rwX"]):
+            subprocess.run([*command, office.path], check=True)
+        subprocess.run(["find", office.path, "-type", "d", "-exec", "chmod", "g+s", "{}", "+"], check=True)
         clerk.start(office.path, within=as_login(clerk_login, clerks))
         clerk.log_in()
         clerk.keys("{Alt+U}d{Alt+N}Eva Paz\n4455\nañil\nañil{Alt+G}{Alt+S}{Alt+S}{Alt+S}")

@@ -38,7 +38,7 @@ bool sistema(forms::Desk& desk, const std::filesystem::path& installation,
     desk.guard([&] {
         const auto refuse = [&](const QString& why) { tell(desk, "Mensaje del Sistema", why, forms::Icon::Warning); };
         // Even `RutaDatos` is not read in a directory that takes no file, such as a server's own on a share mounted
-        // read-only: the clerk is told of the directory, not of a table.
+        // read-only, nor when this login may not write it: the clerk is told of that, not of a failure to read.
         if (const auto refusal = refusalToWrite(installation, {&site::rutaDatos}))
             return refuse(*refusal);
         const auto data = site::dataDirectoryOf(installation);
