@@ -138,6 +138,14 @@ TEST(Start, AFileOfATableThatCannotBeWrittenIsNamedBeforeTheLogin) {
     EXPECT_EQ(saidOnReadOnlyMount(in("rutadatos.dbf"), [&] { return Program(installation).dismiss(); }),
               refusalFor("Archivo", in("rutadatos.dbf")));
 
+    // A client is refused for the server's tables, not for the local ones that it no longer uses.
+    const NewInstallation client;
+    site::setDataDirectory(client.directory(), data);
+    EXPECT_EQ(saidOnReadOnlyMount(in("nacidviv.dbf"), [&] { return Program(client.directory()).dismiss(); }),
+              refusalFor("Archivo", in("nacidviv.dbf")));
+    const fs::path local = table::resolveCase(client.directory() / "nacidviv.dbf");
+    EXPECT_EQ(saidOnReadOnlyMount(local, [&] { return Program(client.directory()).screen(); }), "clave");
+
     // A table, or an index, that is not there is made, or found missing, when it is needed.
     fs::remove(in("cie10/sub667.dbf"));
     fs::remove(in("kutadist.cdx"));
