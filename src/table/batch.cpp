@@ -87,6 +87,12 @@ void Batch::commit() {
     transaction.commit();
 }
 
+void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches) {
+    // Not yet one change: each batch in turn.
+    for (Batch& batch : batches)
+        batch.commit();
+}
+
 Batch::State& Batch::state() const {
     if (!state_)
         throw std::logic_error("the batch has ended");
