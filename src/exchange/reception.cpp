@@ -93,17 +93,24 @@ Survey Reception::survey(const Progress& progress) const {
 
 MergeCounts Reception::merge(const Progress& progress, Corrections corrections) const {
     table::Table log = site_.open(which_.receptionLog);
+    // Nothing writes rows into it, so emptying it ahead of a merge that is then cut off loses nothing.
     if (which_ == site::births)
         emptyUnprocessed(site_);
-    const MergeCounts counts = mergeRecords(progress, corrections);
-    log.append(receptionRow(counts));
+    table::Table records = site_.open(which_.table);
+    // Wherever they are committed together: the register's batch first, then the notes', then the log's.
+    auto batch = records.batch();
+    auto origins = site_.openMade(which_.origin).batch();
+    const MergeCounts counts = mergeRecords(batch, origins, progress, corrections);
+    auto logged = log.batch();
+    logged.append(receptionRow(counts));
+    // Rows without their log row would have the next run of the package logged as all updated, and rows without
+    // their notes would have the day alone judge them.
+    table::commitTogether({batch, origins, logged});
     return counts;
 }
 
-MergeCounts Reception::mergeRecords(const Progress& progress, Corrections corrections) const {
-    table::Table records = site_.open(which_.table);
-    auto batch = records.batch();
-    auto origins = site_.openMade(which_.origin).batch();
+MergeCounts Reception::mergeRecords(table::Batch& batch, table::Batch& origins, const Progress& progress,
+                                    Corrections corrections) const {
     MergeCounts counts;
     package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
         const std::string key = site::originKey(which_, arrived);
@@ -136,10 +143,6 @@ MergeCounts Reception::mergeRecords(const Progress& progress, Corrections correc
         else if (!origins.rewrite(noted->record(), originRow(arrived, *noted)))
             throw table::Error(table::Error::Kind::InUse, site_.crutadata() / which_.origin.file());
     });
-    // The notes follow the records: a kill between the two leaves notes that no longer describe the records held,
-    // and those say nothing.
-    batch.commit();
-    origins.commit();
     return counts;
 }
 

@@ -40,8 +40,8 @@ public:
     /// What the merge would leave out and what it would replace that a clerk here changed.
     Survey survey(const Progress& progress = {}) const;
 
-    /// Appends every new record and replaces every one held with a version no older, all or none, notes which package
-    /// brought each, and then logs the reception. Doing it twice does no harm.
+    /// Appends every new record and replaces every one held with a version no older, notes which package brought each,
+    /// and logs the reception: all of it or none, also across a kill. Doing it twice does no harm.
     MergeCounts merge(const Progress& progress = {}, Corrections corrections = Corrections::Kept) const;
 
 private:
@@ -51,7 +51,8 @@ private:
     Verdict judge(const table::RowView& arrived, const std::optional<table::Row>& held,
                   const std::optional<table::Row>& origin) const;
     bool fromTheSender(const table::RowView& origin) const;
-    MergeCounts mergeRecords(const Progress& progress, Corrections corrections) const;
+    MergeCounts mergeRecords(table::Batch& batch, table::Batch& origins, const Progress& progress,
+                             Corrections corrections) const;
     table::Row originRow(const table::RowView& arrived, table::Row noted) const;
     table::Row receptionRow(const MergeCounts& counts) const;
 
