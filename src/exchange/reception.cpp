@@ -70,16 +70,21 @@ std::size_t Reception::countOlder(const Progress& progress) const {
 
 MergeCounts Reception::merge(const Progress& progress) const {
     table::Table log = site_.open(which_.receptionLog);
+    // Nothing writes rows into it, so emptying it ahead of a merge that is then cut off loses nothing.
     if (which_ == site::births)
         emptyUnprocessed(site_);
-    const MergeCounts counts = mergeRecords(progress);
-    log.append(receptionRow(counts));
+    table::Table records = site_.open(which_.table);
+    // The register's batch is begun before the log's, wherever both are committed together.
+    auto batch = records.batch();
+    const MergeCounts counts = mergeRecords(batch, progress);
+    auto logged = log.batch();
+    logged.append(receptionRow(counts));
+    // Rows without their log row would have the next run of the package logged as all updated.
+    table::commitTogether({batch, logged});
     return counts;
 }
 
-MergeCounts Reception::mergeRecords(const Progress& progress) const {
-    table::Table records = site_.open(which_.table);
-    auto batch = records.batch();
+MergeCounts Reception::mergeRecords(table::Batch& batch, const Progress& progress) const {
     MergeCounts counts;
     package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
         const std::string key = which_.byKey.key().of(arrived);
@@ -94,7 +99,6 @@ MergeCounts Reception::mergeRecords(const Progress& progress) const {
                           ".\nNo se grabó ningún registro: vuelva a procesar el envío cuando haya terminado.");
         }
     });
-    batch.commit();
     return counts;
 }
 

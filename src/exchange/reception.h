@@ -28,13 +28,14 @@ public:
     /// once a later package of the same sender has been merged here, with other answers.
     std::size_t countOlder(const Progress& progress = {}) const;
 
-    /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm.
+    /// Appends or replaces every record and logs the reception: all of it or none, also across a kill. Doing it twice
+    /// does no harm.
     MergeCounts merge(const Progress& progress = {}) const;
 
 private:
     IncomingPackage unpack(const std::filesystem::path& archive, const Progress& progress) const;
     bool followsALaterPackage() const;
-    MergeCounts mergeRecords(const Progress& progress) const;
+    MergeCounts mergeRecords(table::Batch& batch, const Progress& progress) const;
     table::Row receptionRow(const MergeCounts& counts) const;
 
     const site::Site& site_;
