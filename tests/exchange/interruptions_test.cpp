@@ -121,6 +121,8 @@ TEST_P(Interrupted, AMergeIsWholeOrNothingAndCanBeRunAgain) {
         const bool logged = disa.rows(site::logrecepdef).size() == 2;
         EXPECT_EQ(merged, logged);
         EXPECT_TRUE(merged || disa.answers(deaths) == before);
+        // And the notes of which package brought each record with them.
+        EXPECT_EQ(disa.rows(site::origendef).size(), merged ? 4U : 2U);
         EXPECT_TRUE(!succeeded(ending) || logged);
         // A package that was merged stays unpacked until the next exchange; one that was cut off does not, though one
         // that was merged before may.
@@ -226,6 +228,10 @@ TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
         const std::size_t records = disa.open(defunciones).size(), logged = disa.open(site::logrecepdef).size();
         EXPECT_TRUE(records == held || records == held + brought) << records;
         EXPECT_EQ(records == held + brought, logged == 2) << records << " records, " << logged << " log rows";
+        const std::size_t noted = disa.open(site::origendef).count([](const table::RowView& row) {
+            return row.integer(site::origendef.numenvio) == 2;
+        });
+        EXPECT_EQ(noted, records == held ? 0 : brought + corrected);
         if (records != held) {
             EXPECT_EQ(disa.answers(deaths), wanted);
         }
