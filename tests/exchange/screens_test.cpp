@@ -170,6 +170,39 @@ TEST_F(ExchangeScreens, AReceptionShowsThePackageAndLeavesOutWhatIsOlderThanTheR
     EXPECT_EQ(press("{Alt+I}"), "El archivo " + text::fromPath(first) + "\n No es un Envio");
 }
 
+TEST_F(ExchangeScreens, AnEarlierPackageOfTheSameDayIsMergedUnaskedWithoutTurningACorrectionBack) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("02010003");
+        point.addRecord(which);
+        point.addRecord(which);
+        const SentPackage first = point.send(which);
+        point.correct(which, 1, "111111111");
+        const Path corrected = point.sendModified(which).archive;
+        const Path again = resendPackage(point.dispatch(which), first.logRow).archive;
+        const auto process = [&](const Path& archive) {
+            pick(archive);
+            clerk.keys("{Alt+I}{Alt+P}");
+            return clerk.message();
+        };
+
+        open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
+        EXPECT_EQ(process(corrected), "");
+        EXPECT_EQ(clerk.text("txtgrabados"), "1");
+        clerk.keys("{Alt+E}");
+        EXPECT_EQ(process(first.archive), "");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("1", "0", "1"));
+        EXPECT_EQ(office.answers(which), point.answers(which));
+        clerk.keys("{Alt+E}");
+        EXPECT_EQ(process(again), "");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "2", "0"));
+        EXPECT_EQ(office.answers(which), point.answers(which));
+        clerk.keys("{Alt+E}{Alt+S}");
+        EXPECT_EQ(clerk.screen(), "");
+    }
+}
+
 TEST_F(ExchangeScreens, AReceptionAsksBeforeItReplacesACorrectionMadeHereAndNoKeepsItWithTheRest) {
     for (const site::Register* each : {&births, &deaths}) {
         const site::Register& which = *each;
