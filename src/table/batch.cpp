@@ -108,6 +108,7 @@ void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches
     }
 
     std::vector<std::filesystem::path> dbfs;
+    dbfs.reserve(changing.size());
     for (const Transaction* transaction : changing)
         dbfs.push_back(transaction->store().dbf().path());
     JournalGroup group(changing[0]->store().files(), dbfs);

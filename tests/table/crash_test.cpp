@@ -175,12 +175,14 @@ protected:
 };
 
 TEST_P(TogetherInTurn, LeavesEveryTableAsBeforeOrEveryOneAsAfter) {
-    const auto [appended, fault] = GetParam();
+    const int appended = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
     const Snapshot untouched = snapshotOf(directory);
     const std::vector<std::vector<Row>> after = [&] {
         std::array<Table, 3> open = openAll(quickFiles);
         changeTogether(open, appended);
         std::vector<std::vector<Row>> rows;
+        rows.reserve(open.size());
         for (const Table& table : open)
             rows.push_back(rowsOf(table));
         return rows;
