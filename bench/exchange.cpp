@@ -75,7 +75,8 @@ void upsert(const fs::path& file, const table::Table& package) {
     sqlite.execute("commit");
 }
 
-// Ours is all that "Procesar Envio" does: the search for older records, the merge and the log.
+// Ours is all that "Procesar Envio" does: the look for what a clerk would be asked, the merge, with its notes of which
+// package brought each record, and the log.
 void merge(const Bench& bench) {
     const std::size_t half = bench.rows() / 20;
     const site::Site disa = installationWith({bench.directory(), bench.rows() - half}, deaths);
@@ -98,10 +99,11 @@ void merge(const Bench& bench) {
     const auto ofPackage = [](const table::RowView& row) { return row.integer(defunciones.numenvio) == 2; };
     bench.compare(
         "merge",
-        {.prepare = remember({disa.crutadata() / "defunciones.dbf", disa.crutadata() / "defunciones.cdx"}),
+        {.prepare = remember({disa.crutadata() / "defunciones.dbf", disa.crutadata() / "defunciones.cdx",
+                              disa.crutadata() / "origendef.dbf", disa.crutadata() / "origendef.cdx"}),
          .run =
              [&] {
-                 if (reception.countOlder() == 0)
+                 if (!reception.fromThisSite() && reception.survey().correctedHere == 0)
                      reception.merge();
              },
          .result = [&] { return disa.open(defunciones).count(ofPackage) + disa.open(defunciones).size(); }},

@@ -1,5 +1,7 @@
 #include "exchange/arrival.h"
 
+#include "site/origins.h"
+
 #include <algorithm>
 
 namespace quorvane::exchange {
@@ -15,8 +17,7 @@ bool wasSent(const site::Register& which, const table::RowView& row) {
 
 bool sameAnswers(const site::Register& which, const table::RowView& one, const table::RowView& other) {
     return std::ranges::all_of(which.table.columns(), [&](const table::Column& column) {
-        return one.raw(column) == other.raw(column) || column == which.table.estado || column == which.numenvio ||
-               column == which.fecmodreg || column == which.usuario;
+        return !site::isAnswer(which, column) || one.raw(column) == other.raw(column);
     });
 }
 

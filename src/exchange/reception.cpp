@@ -1,10 +1,8 @@
 #include "exchange/reception.h"
 
 #include "exchange/arrival.h"
+#include "site/origins.h"
 #include "table/conversion.h"
-
-#include <algorithm>
-#include <array>
 
 namespace quorvane::exchange {
 namespace {
@@ -34,68 +32,131 @@ IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Pr
     return IncomingPackage::unpack(which_, {archive, name_, area_.recep()}, site_.files(), progress);
 }
 
-// A site numbers its packages of a register one after another, so one that comes with a lower number than a package
-// already merged from the same site was made before it, even on the same day. Numbers of different sites are not
-// comparable.
-bool Reception::followsALaterPackage() const {
-    const site::PackageLog& log = which_.receptionLog;
-    const qint64 number = logRow().integer(log.numenvio);
-    const auto fromTheSender = [&](const table::RowView& merged) {
-        return std::ranges::all_of(std::array{&log.cdisa, &log.cred, &log.cmred, &log.ptodig},
-                                   [&](const table::Column* code) { return merged.raw(*code) == logRow().raw(*code); });
-    };
-    return site_.open(which_.receptionLog)
-        .findFirst([&](const table::RowView& merged) {
-            return merged.integer(log.numenvio) > number && fromTheSender(merged);
-        })
-        .has_value();
+bool Reception::fromThisSite() const {
+    const site::SendLog& log = which_.sendLog;
+    const site::Identity& own = site_.identity();
+    return text::trimmed(logRow(), log.cdisa) == own.glo_ccoddisa &&
+           text::trimmed(logRow(), log.cred) == own.glo_ccodred &&
+           text::trimmed(logRow(), log.cmred) == own.glo_ccodmicrored &&
+           text::trimmed(logRow(), log.ptodig) == own.glo_cptodig;
 }
 
-std::size_t Reception::countOlder(const Progress& progress) const {
-    // A record keeps only the day of its last change, so a correction made on the day of the first send is told from
-    // the first version by the order of the packages alone. Answers that are already held lose nothing when they come
-    // again.
-    const bool afterALaterPackage = followsALaterPackage();
+bool Reception::fromTheSender(const table::RowView& origin) const {
+    const site::SendLog& log = which_.sendLog;
+    const site::Origin& noted = which_.origin;
+    return origin.raw(noted.cdisa) == logRow().raw(log.cdisa) && origin.raw(noted.cred) == logRow().raw(log.cred) &&
+           origin.raw(noted.cmred) == logRow().raw(log.cmred) && origin.raw(noted.ptodig) == logRow().raw(log.ptodig);
+}
+
+// A record keeps only the day of its last change, so two versions of one day are told apart by the packages that
+// brought them: a site numbers its packages of a register one after another, so of two from one sender the one with
+// the lower number was made first, whatever their kinds. Numbers of different senders are not comparable, and where
+// this office does not know which package brought the version held, the day alone decides.
+Reception::Verdict Reception::judge(const table::RowView& arrived, const std::optional<table::Row>& held,
+                                    const std::optional<table::Row>& origin) const {
+    if (!held)
+        return Verdict::New;
+    if (arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg))
+        return Verdict::Older;
+    if (origin && fromTheSender(*origin) &&
+        logRow().integer(which_.sendLog.numenvio) < origin->integer(which_.origin.numenvio))
+        return Verdict::Older;
+    if (origin && site::correctedHere(which_, *origin) && !sameAnswers(which_, arrived, *held))
+        return Verdict::CorrectedHere;
+    return Verdict::Newer;
+}
+
+Survey Reception::survey(const Progress& progress) const {
     // Never committed: a batch finds a run of records faster than the table does one by one.
     auto records = site_.open(which_.table).batch();
-    std::size_t older = 0;
+    auto origins = site_.openMade(which_.origin).batch();
+    Survey survey;
     package_.records().scan(progress, Stage::Checking, [&](const table::RowView& arrived) {
-        const auto held = records.find(which_.byKey, which_.byKey.key().of(arrived));
-        if (held && (arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg) ||
-                     (afterALaterPackage && !sameAnswers(which_, arrived, *held))))
-            ++older;
-    });
-    return older;
-}
-
-MergeCounts Reception::merge(const Progress& progress) const {
-    table::Table log = site_.open(which_.receptionLog);
-    if (which_ == site::births)
-        emptyUnprocessed(site_);
-    const MergeCounts counts = mergeRecords(progress);
-    log.append(receptionRow(counts));
-    return counts;
-}
-
-MergeCounts Reception::mergeRecords(const Progress& progress) const {
-    table::Table records = site_.open(which_.table);
-    auto batch = records.batch();
-    MergeCounts counts;
-    package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
-        const std::string key = which_.byKey.key().of(arrived);
-        const auto held = batch.find(which_.byKey, key);
-        if (!held) {
-            batch.append(storedAsNew(which_, arrived));
-            ++counts.nuevos;
-        } else if (batch.rewrite(held->record(), storedOver(which_, arrived, *held))) {
-            ++counts.actualizad;
-        } else {
-            throw Stopped("Otro usuario está modificando el registro " + key +
-                          ".\nNo se grabó ningún registro: vuelva a procesar el envío cuando haya terminado.");
+        const std::string key = site::originKey(which_, arrived);
+        const auto held = records.find(which_.byKey, key);
+        auto origin = held ? origins.find(which_.origin.byKey, key) : std::nullopt;
+        if (origin && !site::describes(which_, *origin, *held))
+            origin.reset();
+        switch (judge(arrived, held, origin)) {
+        case Verdict::Older:
+            ++survey.older;
+            break;
+        case Verdict::CorrectedHere:
+            ++survey.correctedHere;
+            break;
+        default:
+            break;
         }
     });
-    batch.commit();
+    return survey;
+}
+
+MergeCounts Reception::merge(const Progress& progress, Corrections corrections) const {
+    table::Table log = site_.open(which_.receptionLog);
+    // Nothing writes rows into it, so emptying it ahead of a merge that is then cut off loses nothing.
+    if (which_ == site::births)
+        emptyUnprocessed(site_);
+    table::Table records = site_.open(which_.table);
+    // Wherever they are committed together: the register's batch first, then the notes', then the log's.
+    auto batch = records.batch();
+    auto origins = site_.openMade(which_.origin).batch();
+    const MergeCounts counts = mergeRecords(batch, origins, progress, corrections);
+    auto logged = log.batch();
+    logged.append(receptionRow(counts));
+    // Rows without their log row would have the next run of the package logged as all updated, and rows without
+    // their notes would have the day alone judge them.
+    table::commitTogether({batch, origins, logged});
     return counts;
+}
+
+MergeCounts Reception::mergeRecords(table::Batch& batch, table::Batch& origins, const Progress& progress,
+                                    Corrections corrections) const {
+    MergeCounts counts;
+    package_.records().scan(progress, Stage::Merging, [&](const table::RowView& arrived) {
+        const std::string key = site::originKey(which_, arrived);
+        const auto held = batch.find(which_.byKey, key);
+        const auto noted = origins.find(which_.origin.byKey, key);
+        const bool known = held && noted && site::describes(which_, *noted, *held);
+        switch (judge(arrived, held, known ? noted : std::nullopt)) {
+        case Verdict::New:
+            batch.append(storedAsNew(which_, arrived));
+            ++counts.nuevos;
+            break;
+        case Verdict::Older:
+            ++counts.omitidos;
+            return;
+        case Verdict::CorrectedHere:
+            if (corrections == Corrections::Kept) {
+                ++counts.omitidos;
+                return;
+            }
+            [[fallthrough]];
+        case Verdict::Newer:
+            if (!batch.rewrite(held->record(), storedOver(which_, arrived, *held)))
+                throw Stopped("Otro usuario está modificando el registro " + key +
+                              ".\nNo se grabó ningún registro: vuelva a procesar el envío cuando haya terminado.");
+            ++counts.actualizad;
+            break;
+        }
+        if (!noted)
+            origins.append(originRow(arrived, table::Row(which_.origin)));
+        else if (!origins.rewrite(noted->record(), originRow(arrived, *noted)))
+            throw table::Error(table::Error::Kind::InUse, site_.crutadata() / which_.origin.file());
+    });
+    return counts;
+}
+
+table::Row Reception::originRow(const table::RowView& arrived, table::Row noted) const {
+    const site::Origin& origin = which_.origin;
+    const site::SendLog& log = which_.sendLog;
+    return noted.set(origin.clave, site::originKey(which_, arrived))
+        .copy(origin.cdisa, logRow(), log.cdisa)
+        .copy(origin.cred, logRow(), log.cred)
+        .copy(origin.cmred, logRow(), log.cmred)
+        .copy(origin.ptodig, logRow(), log.ptodig)
+        .copy(origin.numenvio, logRow(), log.numenvio)
+        .set(origin.huella, site::answersPrint(which_, arrived))
+        .clear(origin.corregido);
 }
 
 table::Row Reception::receptionRow(const MergeCounts& counts) const {

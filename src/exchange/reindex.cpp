@@ -53,10 +53,14 @@ std::vector<Step> stepsOf(const Register& which) {
     steps.insert(steps.end(), std::begin(ofBoth), std::end(ofBoth));
     if (which == births)
         steps.push_back({&declarante});
+    steps.push_back({&which.origin});
     return steps;
 }
 
-void rebuild(const Site& site, const Declaration& declared) {
+void rebuild(const Site& site, const Register& which, const Declaration& declared) {
+    // Installations made before it was kept lack it.
+    if (&declared == &which.origin)
+        site.openMade(declared);
     auto table = site.openExclusive(declared);
     if (!table)
         throw table::Error(table::Error::Kind::InUse, declared.file());
@@ -71,7 +75,7 @@ QStringList reindex(const Site& site, const Register& which, const std::function
         if (step.caption)
             announce(step.caption);
         try {
-            rebuild(site, *step.table);
+            rebuild(site, which, *step.table);
         } catch (const table::Error& error) {
             failures.push_back(error.what());
         }

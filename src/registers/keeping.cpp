@@ -1,6 +1,7 @@
 #include "registers/keeping.h"
 
 #include "site/numbering.h"
+#include "site/origins.h"
 
 namespace quorvane::registers {
 namespace {
@@ -81,6 +82,8 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
     sign(site, which, row);
     if (const auto was = row.text(which.table.estado); was == state::sent || was == state::resent)
         row.set(which.table.estado, state::modified);
+    // First the note, which says nothing of a record whose answers are not those that it names, should the save fail.
+    site::noteCorrection(site, which, row);
     lock.save();
 }
 

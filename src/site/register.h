@@ -33,6 +33,7 @@ struct Register {
 
     const SendLog& sendLog;
     const ReceptionLog& receptionLog;
+    const Origin& origin; ///< which package brought each record received
 
     bool operator==(const Register& other) const { return &table == &other.table; }
 };
@@ -58,6 +59,7 @@ inline constexpr Register births{
     .nextPackage = correla.numenvio,
     .sendLog = logenvio,
     .receptionLog = logrecep,
+    .origin = origennac,
 };
 
 inline constexpr Register deaths{
@@ -81,6 +83,7 @@ inline constexpr Register deaths{
     .nextPackage = correladef.numenvidef,
     .sendLog = logenviodef,
     .receptionLog = logrecepdef,
+    .origin = origendef,
 };
 
 } // namespace quorvane::site

@@ -42,6 +42,16 @@ table::Table Site::open(const table::Schema& declared) const {
     return table::Table::open(data_, declared, *files_);
 }
 
+table::Table Site::openMade(const table::Schema& declared) const {
+    try {
+        return open(declared);
+    } catch (const table::Error& error) {
+        if (error.kind() != table::Error::Kind::Missing || table::existsIgnoringCase(data_ / declared.file()))
+            throw;
+    }
+    return table::Table::create(data_, declared, *files_);
+}
+
 std::optional<table::Table> Site::openExclusive(const table::Schema& declared) const {
     return table::Table::openExclusive(data_, declared, *files_);
 }

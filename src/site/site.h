@@ -50,6 +50,8 @@ public:
 
     /// A new shared handle. A file that is missing, damaged, held or not as declared is an Error that names it.
     table::Table open(const table::Schema& declared) const;
+    /// The same for a table that installations made before it was declared lack: the first to need it makes it empty.
+    table::Table openMade(const table::Schema& declared) const;
     /// Nothing when the table is open anywhere else, in this program too.
     [[nodiscard]] std::optional<table::Table> openExclusive(const table::Schema& declared) const;
     /// The row of a table that has just one, as it is now. An empty table is an Error.

@@ -6,8 +6,8 @@ std::vector<const Declaration*> allTables() {
     // clang-format off
     return {
         &parametro, &usuario, &perfil, &estado,
-        &nacidviv, &correla, &rango, &logenvio, &logrecep, &regnoproce,
-        &defunciones, &correladef, &logenviodef, &logrecepdef,
+        &nacidviv, &correla, &rango, &logenvio, &logrecep, &regnoproce, &origennac,
+        &defunciones, &correladef, &logenviodef, &logrecepdef, &origendef,
         &kutadpto, &kutaprov, &kutadist, &ubigeo, &kutacenp, &continen, &pais,
         &kutadisa, &kutarede, &kutamicr, &kutaestab,
         &sitocurr, &attparto, &tipparto, &condpart, &nivinstruccion, &estconyuge, &grupocupacion, &declarante,

@@ -2,6 +2,7 @@
 
 #include "table/storage/transaction.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace quorvane::table {
@@ -85,6 +86,41 @@ void Batch::commit() {
     const std::unique_ptr<State> ending = std::move(state_);
     ending->newKeys.clear();
     transaction.commit();
+}
+
+void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches) {
+    std::vector<std::unique_ptr<Batch::State>> ending;
+    for (Batch& batch : batches) {
+        batch.state();
+        ending.push_back(std::move(batch.state_));
+        ending.back()->newKeys.clear();
+    }
+    std::vector<Transaction*> changing;
+    for (const auto& state : ending)
+        if (state->transaction.changes())
+            changing.push_back(&state->transaction);
+    // The gates are shut in one order everywhere.
+    std::ranges::sort(changing, {}, [](const Transaction* each) { return each->store().dbf().path(); });
+    if (changing.size() < 2) {
+        for (Transaction* transaction : changing)
+            transaction->commit();
+        return;
+    }
+
+    std::vector<std::filesystem::path> dbfs;
+    dbfs.reserve(changing.size());
+    for (const Transaction* transaction : changing)
+        dbfs.push_back(transaction->store().dbf().path());
+    JournalGroup group(changing[0]->store().files(), dbfs);
+    // Each table's change waits, written and on the disk, for those of the tables after it; the last disarms the group.
+    const std::function<void(std::size_t)> commitFrom = [&](std::size_t first) {
+        if (first == changing.size())
+            return group.disarm();
+        changing[first]->commitInGroup(group.path(), [&] { commitFrom(first + 1); });
+    };
+    commitFrom(0);
+    for (Transaction* transaction : changing)
+        transaction->buildIndexIfDue();
 }
 
 Batch::State& Batch::state() const {

@@ -2,6 +2,9 @@
 
 #include "table/tag.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace quorvane::table {
 
 class Store;
@@ -30,6 +33,7 @@ public:
 
 private:
     friend class Table;
+    friend void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches);
     explicit Batch(std::shared_ptr<Store> store);
 
     struct State;
@@ -37,5 +41,13 @@ private:
 
     std::unique_ptr<State> state_;
 };
+
+/// Commits batches of tables of one directory as one change: after a failure, a kill or a power cut at any moment, all
+/// of them or none. Each batch ends, as by its own commit(). Whoever next opens any of the tables finds it as the
+/// others.
+///
+/// Each batch holds its table's writer's lock from its beginning, so wherever batches are committed together they
+/// are begun in one fixed order, or two workstations may wait for each other until one gives up.
+void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches);
 
 } // namespace quorvane::table

@@ -8,6 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+
 namespace quorvane::exchange {
 namespace {
 
@@ -114,7 +119,10 @@ TEST_P(Interrupted, AMergeIsWholeOrNothingAndCanBeRunAgain) {
 
         const bool merged = disa.answers(deaths) == point.answers(deaths);
         const bool logged = disa.rows(site::logrecepdef).size() == 2;
-        EXPECT_TRUE(merged || (!logged && disa.answers(deaths) == before));
+        EXPECT_EQ(merged, logged);
+        EXPECT_TRUE(merged || disa.answers(deaths) == before);
+        // And the notes of which package brought each record with them.
+        EXPECT_EQ(disa.rows(site::origendef).size(), merged ? 4U : 2U);
         EXPECT_TRUE(!succeeded(ending) || logged);
         // A package that was merged stays unpacked until the next exchange; one that was cut off does not, though one
         // that was merged before may.
@@ -127,8 +135,116 @@ TEST_P(Interrupted, AMergeIsWholeOrNothingAndCanBeRunAgain) {
         disa.receive(deaths, second.archive);
         EXPECT_EQ(disa.answers(deaths), point.answers(deaths));
         EXPECT_EQ(disa.rows(defunciones).size(), 4U);
+        // The first row that logs the package tells what it brought: two records new, one corrected.
+        const table::Row received = disa.open(site::logrecepdef).read(2);
+        EXPECT_EQ(received.integer(site::logrecepdef.numenvio), 2);
+        EXPECT_EQ(received.integer(site::logrecepdef.nuevos), 2);
+        EXPECT_EQ(received.integer(site::logrecepdef.actualizad), 1);
         return ending;
     });
+}
+
+/// The first bytes of a file as they are at this moment; fewer if it is shorter, none if it is missing.
+std::string headOf(const Path& file, std::size_t size) {
+    std::string head(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(head.data(), std::ssize(head));
+    head.resize(stream.gcount());
+    return head;
+}
+
+/// The count of rows that a table's header declares on the disk at this moment.
+std::uint64_t declaredCount(const Path& dbf) {
+    const auto rows = table::declaredRows(headOf(dbf, 32));
+    return rows ? rows->count : 0;
+}
+
+/// Whether a table's journal holds a change that has not yet taken effect, as its mark tells.
+bool journalArmed(const Path& dbf) {
+    return headOf(Path(dbf).replace_extension(".jnl"), 8) == "QVUNDO01";
+}
+
+/// Receives the package in a second process, which SIGKILL ends as soon as `due` says so; false when it finished first.
+bool killedWhen(const Office& office, const Path& archive, const std::function<bool()>& due) {
+    const pid_t process = fork();
+    if (process == 0) {
+        int status = 0;
+        try {
+            const site::Site workstation(office.crutacliente(), office.crutadata());
+            Reception(workstation, deaths, archive).merge();
+        } catch (...) {
+            status = 3;
+        }
+        std::_Exit(status);
+    }
+    int status = 0;
+    while (waitpid(process, &status, WNOHANG) == 0)
+        if (due()) {
+            kill(process, SIGKILL);
+            waitpid(process, &status, 0);
+        }
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+    return WIFSIGNALED(status);
+}
+
+TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
+    constexpr std::size_t held = 8'000, corrected = 20, brought = 8'000;
+    Office point("01010203");
+    tests::addInventedRecords(point, deaths, held);
+    const SentPackage first = point.send(deaths);
+    for (table::RecordNumber record = 1; record <= corrected; ++record)
+        point.change(defunciones, record, {{defunciones.estado, "N"}, {defunciones.id22apepat, "CORREGIDO"}});
+    tests::addInventedRecords(point, deaths, brought);
+    const SentPackage second = point.send(deaths);
+    const auto wanted = point.answers(deaths);
+
+    Office disa;
+    disa.receive(deaths, first.archive);
+    const Path registerFile = disa.crutadata() / "defunciones.dbf";
+    const table::Snapshot before = table::snapshotOf(disa.crutadata());
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_FALSE(killedWhen(disa, second.archive, [] { return false; }));
+    const auto untroubled = std::chrono::steady_clock::now() - started;
+
+    std::mt19937 random(19);
+    int killed = 0;
+    // At random moments of the whole reception; then as soon as the register's new count is in its file, and as soon
+    // as the register's journal no longer holds its change, by turns.
+    for (int round = 0; round < 18 && !HasFailure(); ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        table::restore(disa.crutadata(), before);
+        const bool aimed = round >= 10;
+        const auto at = std::chrono::steady_clock::now() +
+                        std::uniform_int_distribution<std::chrono::steady_clock::rep>(0, untroubled.count())(random) *
+                            std::chrono::steady_clock::duration(1);
+        const bool cutOff = killedWhen(disa, second.archive, [&] {
+            if (!aimed)
+                return std::chrono::steady_clock::now() >= at;
+            return declaredCount(registerFile) != held && (round % 2 == 0 || !journalArmed(registerFile));
+        });
+        killed += cutOff;
+        EXPECT_TRUE(cutOff || !aimed);
+
+        const std::size_t records = disa.open(defunciones).size(), logged = disa.open(site::logrecepdef).size();
+        EXPECT_TRUE(records == held || records == held + brought) << records;
+        EXPECT_EQ(records == held + brought, logged == 2) << records << " records, " << logged << " log rows";
+        const std::size_t noted = disa.open(site::origendef).count([](const table::RowView& row) {
+            return row.integer(site::origendef.numenvio) == 2;
+        });
+        EXPECT_EQ(noted, records == held ? 0 : brought + corrected);
+        if (records != held) {
+            EXPECT_EQ(disa.answers(deaths), wanted);
+        }
+
+        disa.receive(deaths, second.archive);
+        EXPECT_EQ(disa.answers(deaths), wanted);
+        // The first row that logs the package tells what it brought.
+        const table::Row received = disa.open(site::logrecepdef).read(2);
+        EXPECT_EQ(received.integer(site::logrecepdef.numenvio), 2);
+        EXPECT_EQ(received.integer(site::logrecepdef.nuevos), brought);
+        EXPECT_EQ(received.integer(site::logrecepdef.actualizad), corrected);
+    }
+    EXPECT_GT(killed, 10);
 }
 
 TEST_P(Interrupted, ARestoreReplacesEveryTableOrNone) {

@@ -1,5 +1,7 @@
 #include "office.h"
 
+#include "registers/keeping.h"
+
 #include <QDir>
 #include <QProcess>
 
@@ -27,10 +29,21 @@ MergeCounts Office::receive(const site::Register& which, const Path& archive) co
     return Reception(*this, which, archive).merge();
 }
 
+Office::Received Office::receiveByDefault(const site::Register& which, const Path& archive) const {
+    const exchange::Reception reception(*this, which, archive);
+    Received received{.askedAsOurOwn = reception.fromThisSite()};
+    if (received.askedAsOurOwn)
+        return received;
+    received.survey = reception.survey();
+    received.merged = reception.merge({}, Corrections::Kept);
+    return received;
+}
+
 void Office::correct(const site::Register& which, table::RecordNumber record, const QString& serial) {
-    const bool unsent = cell(which.table, record, which.table.estado) == "N";
-    change(which.table, record,
-           {{which.serial, serial}, {which.fecmodreg, today()}, {which.table.estado, unsent ? "N" : "M"}});
+    auto lock = open(which.table).lock(record);
+    ASSERT_TRUE(lock);
+    text::put(lock->row(), which.serial, serial);
+    registers::rewriteRecord(*this, which, *lock);
 }
 
 std::vector<std::string> Office::answers(const site::Register& which) const {

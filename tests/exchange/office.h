@@ -23,7 +23,15 @@ public:
     SentPackage sendModified(const site::Register& which) const;
     MergeCounts receive(const site::Register& which, const Path& archive) const;
 
-    /// Gives a record another form number today, as the modification screens do.
+    /// What "Procesar Envio" did, each question answered as it is unless the clerk moves: No.
+    struct Received {
+        bool askedAsOurOwn = false;
+        Survey survey;
+        std::optional<MergeCounts> merged; ///< nothing when the answer left the package out
+    };
+    Received receiveByDefault(const site::Register& which, const Path& archive) const;
+
+    /// Gives a record another form number today, as the modification screens save it.
     void correct(const site::Register& which, table::RecordNumber record, const QString& serial);
 
     /// The state of each record in stored order, as "NEM".

@@ -1,4 +1,6 @@
 #include "exchange/arrival.h"
+#include "exchange/backup.h"
+#include "exchange/restore.h"
 #include "office.h"
 #include "support/invented_records.h"
 
@@ -37,51 +39,192 @@ TEST(Reception, NewModifiedAndResentRecordsAllReachTheNationalOffice) {
     }
 }
 
-TEST(Reception, APackageMadeBeforeOneMergedFromItsSiteCountsTheAnswersItWouldTurnBack) {
+/// A point's packages of one day, and the version of each of its records that each carries: 0 for the first.
+struct OneDay {
+    std::vector<SentPackage> sent;
+    std::vector<std::map<table::RecordNumber, int>> carried;
+};
+
+/// p1 = {r1, r2}, p2 = {r1 corrected}, and p3 either a new r3 or both corrected again.
+OneDay oneDay(Office& point, const site::Register& which, bool thirdCorrectsBoth) {
+    OneDay made;
+    point.addRecord(which);
+    point.addRecord(which);
+    made.sent.push_back(point.send(which));
+    made.carried.push_back({{1, 0}, {2, 0}});
+    point.correct(which, 1, "111111111");
+    made.sent.push_back(point.sendModified(which));
+    made.carried.push_back({{1, 1}});
+    if (thirdCorrectsBoth) {
+        point.correct(which, 1, "222222222");
+        point.correct(which, 2, "333333333");
+        made.sent.push_back(point.sendModified(which));
+        made.carried.push_back({{1, 2}, {2, 1}});
+    } else {
+        point.addRecord(which);
+        made.sent.push_back(point.send(which));
+        made.carried.push_back({{3, 0}});
+    }
+    return made;
+}
+
+/// "Registros Grabados", "Registros Actualizados" and "Registros Omitidos".
+std::array<std::size_t, 3> summaryOf(const Office::Received& received) {
+    EXPECT_TRUE(received.merged);
+    if (!received.merged)
+        return {};
+    return {received.merged->nuevos, received.merged->actualizad, received.merged->omitidos};
+}
+
+TEST(Reception, PackagesOfOneDayInAnyOrderLeaveTheNewestVersionOfEveryRecordWithNothingAsked) {
     for (const site::Register* each : {&births, &deaths}) {
-        const site::Register& which = *each;
-        SCOPED_TRACE(which.table.name());
-        // All on one day, so that the days of change tell nothing apart.
-        Office point("01010203"), inOrder, outOfOrder;
-        point.addRecord(which);
-        point.addRecord(which);
-        const SentPackage first = point.send(which);
-        point.correct(which, 1, "111111111");
-        const SentPackage corrected = point.sendModified(which);
-        const auto older = [&](const Office& office, const SentPackage& package) {
-            return Reception(office, which, package.archive).countOlder();
-        };
-
-        EXPECT_EQ(older(inOrder, first), 0U);
-        inOrder.receive(which, first.archive);
-        EXPECT_EQ(older(inOrder, corrected), 0U);
-        inOrder.receive(which, corrected.archive);
-        // Once more, the first package would give the old answers back.
-        EXPECT_EQ(older(inOrder, first), 1U);
-
-        // The corrected record is held; the other one would only be added.
-        outOfOrder.receive(which, corrected.archive);
-        EXPECT_EQ(older(outOfOrder, first), 1U);
-        // Made again, the first package carries the records as they stand now, under a number of its own.
-        const SentPackage again = resendPackage(point.dispatch(which), first.logRow);
-        EXPECT_EQ(older(outOfOrder, again), 0U);
-        outOfOrder.receive(which, again.archive);
-        EXPECT_EQ(outOfOrder.answers(which), inOrder.answers(which));
-        EXPECT_EQ(outOfOrder.answers(which), point.answers(which));
+        for (const bool thirdCorrectsBoth : {false, true}) {
+            const site::Register& which = *each;
+            Office point("01010203");
+            const OneDay made = oneDay(point, which, thirdCorrectsBoth);
+            std::array order{0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << which.table.name() << (thirdCorrectsBoth ? " {r1'', r2'}" : " {r3}") << " received as p"
+                             << order[0] + 1 << " p" << order[1] + 1 << " p" << order[2] + 1);
+                Office disa;
+                std::map<table::RecordNumber, int> newest;
+                for (const int package : order) {
+                    std::array<std::size_t, 3> expected{};
+                    for (const auto& [record, version] : made.carried[package]) {
+                        const auto held = newest.find(record);
+                        ++expected[held == newest.end() ? 0 : version >= held->second ? 1 : 2];
+                        newest[record] = std::max(version, held == newest.end() ? version : held->second);
+                    }
+                    const Office::Received received = disa.receiveByDefault(which, made.sent[package].archive);
+                    EXPECT_FALSE(received.askedAsOurOwn);
+                    EXPECT_EQ(received.survey.correctedHere, 0U);
+                    EXPECT_EQ(received.survey.older, expected[2]);
+                    EXPECT_EQ(summaryOf(received), expected) << "p" << package + 1;
+                }
+                EXPECT_EQ(disa.answers(which), point.answers(which));
+            } while (std::ranges::next_permutation(order).found);
+        }
     }
 }
 
-TEST(Reception, ThePackageNumbersOfOneSiteSayNothingOfAnothers) {
-    Office point("01010203"), network("01010000"), disa;
-    point.addRecord(births);
-    disa.receive(births, point.send(births).archive);
-    point.correct(births, 1, "111111111");
-    disa.receive(births, point.sendModified(births).archive);
-    // The record is corrected again and reaches the office the other way, in the network's first package of changes.
-    point.correct(births, 1, "222222222");
-    network.receive(births, point.sendModified(births).archive);
-    const Path onward = network.sendModified(births).archive;
-    EXPECT_EQ(Reception(disa, births, onward).countOlder(), 0U);
+TEST(Reception, APackageReceivedAgainOrMadeAgainTurnsNoCorrectionBack) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("01010203"), disa;
+        const OneDay made = oneDay(point, which, false);
+        for (const SentPackage& sent : made.sent)
+            disa.receiveByDefault(which, sent.archive);
+
+        // p1 once more: r1 is older than the version held, r2 the very one.
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, made.sent[0].archive)), (std::array<std::size_t, 3>{0, 1, 1}));
+        EXPECT_EQ(disa.answers(which), point.answers(which));
+        // Made again, p1 carries the records as they stand now, under a number of its own.
+        const SentPackage again = resendPackage(point.dispatch(which), made.sent[0].logRow);
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, again.archive)), (std::array<std::size_t, 3>{0, 2, 0}));
+        EXPECT_EQ(disa.answers(which), point.answers(which));
+    }
+}
+
+TEST(Reception, ThePackageNumbersOfOneSenderSayNothingOfAnothers) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office a("01010203"), b("01010204"), network("01010000"), disa;
+        const OneDay ofA = oneDay(a, which, false);
+        const OneDay ofB = oneDay(b, which, false);
+        // The network's own packages come first, so that the one that carries b's records on has a higher number
+        // than any of b's.
+        for (int own = 0; own < 2; ++own) {
+            network.addRecord(which);
+            network.send(which);
+        }
+        network.receive(which, ofB.sent[0].archive);
+        const SentPackage onward = network.send(which);
+        ASSERT_EQ(onward.logRow.integer(which.sendLog.numenvio), 3);
+
+        using Summary = std::array<std::size_t, 3>;
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, ofA.sent[1].archive)), (Summary{1, 0, 0}));
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, ofB.sent[0].archive)), (Summary{2, 0, 0}));
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, ofA.sent[0].archive)), (Summary{1, 0, 1}));
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, onward.archive)), (Summary{0, 2, 0}));
+        // Number 2 of b is lower than the network's 3, which brought the version held, but it is b's own and later.
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, ofB.sent[1].archive)), (Summary{0, 1, 0}));
+        for (const OneDay* made : {&ofA, &ofB})
+            EXPECT_EQ(summaryOf(disa.receiveByDefault(which, made->sent[2].archive)), (Summary{1, 0, 0}));
+
+        std::vector<std::string> both = a.answers(which);
+        std::ranges::copy(b.answers(which), std::back_inserter(both));
+        EXPECT_THAT(disa.answers(which), testing::UnorderedElementsAreArray(both));
+    }
+}
+
+TEST(Reception, AfterARestorePackagesReceivedAgainBringBackWhatItTookAndNoOlderVersion) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("01010203"), disa;
+        const OneDay made = oneDay(point, which, false);
+        disa.receiveByDefault(which, made.sent[0].archive);
+        const Path copy = backUp(disa, which, disa.folder("copias"));
+        disa.receiveByDefault(which, made.sent[1].archive);
+        disa.receiveByDefault(which, made.sent[2].archive);
+        restore(disa, which, copy);
+
+        using Summary = std::array<std::size_t, 3>;
+        // The restore put r1 back as p1 brought it, and p2 is newer than that.
+        const Office::Received second = disa.receiveByDefault(which, made.sent[1].archive);
+        EXPECT_EQ(second.survey.older, 0U);
+        EXPECT_EQ(summaryOf(second), (Summary{0, 1, 0}));
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, made.sent[2].archive)), (Summary{1, 0, 0}));
+        EXPECT_EQ(summaryOf(disa.receiveByDefault(which, made.sent[0].archive)), (Summary{0, 1, 1}));
+        EXPECT_EQ(disa.answers(which), point.answers(which));
+    }
+}
+
+TEST(Reception, ARecordCorrectedHereIsReplacedOnlyWhenTheClerkSaysSo) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("01010203"), disa;
+        // Made before the office kept which package brought each record: the first reception makes the table.
+        for (const char* extension : {".dbf", ".cdx"})
+            std::filesystem::remove(disa.crutadata() / (which.origin.name() + extension));
+        point.addRecord(which);
+        point.addRecord(which);
+        disa.receiveByDefault(which, point.send(which).archive);
+        disa.correct(which, 1, "999999999");
+        const std::vector<std::string> correctedHere = disa.answers(which);
+        point.correct(which, 1, "111111111");
+        point.correct(which, 2, "222222222");
+        const Path corrected = point.sendModified(which).archive;
+
+        const Office::Received kept = disa.receiveByDefault(which, corrected);
+        EXPECT_EQ(kept.survey.correctedHere, 1U);
+        EXPECT_EQ(summaryOf(kept), (std::array<std::size_t, 3>{0, 1, 1}));
+        EXPECT_EQ(disa.answers(which).at(0), correctedHere.at(0));
+        EXPECT_EQ(disa.answers(which).at(1), point.answers(which).at(1));
+
+        const Reception again(disa, which, corrected);
+        EXPECT_EQ(again.survey().correctedHere, 1U);
+        EXPECT_EQ(again.merge({}, Corrections::Replaced).actualizad, 2U);
+        EXPECT_EQ(disa.answers(which), point.answers(which));
+    }
+}
+
+TEST(Reception, APackageOfThisSitesOwnCodesIsAskedAboutWhole) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office disa, point("01000002");
+        disa.addRecord(which);
+        point.addRecord(which);
+        const Office::Received own = disa.receiveByDefault(which, disa.send(which).archive);
+        EXPECT_TRUE(own.askedAsOurOwn);
+        EXPECT_FALSE(own.merged);
+        EXPECT_FALSE(disa.receiveByDefault(which, point.send(which).archive).askedAsOurOwn);
+    }
 }
 
 TEST(Reception, WhatThisOfficeHasNotPassedOnStaysDue) {

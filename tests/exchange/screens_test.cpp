@@ -134,7 +134,7 @@ TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     EXPECT_TRUE(clerk.fits());
 }
 
-TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRecords) {
+TEST_F(ExchangeScreens, AReceptionShowsThePackageAndLeavesOutWhatIsOlderThanTheRecordsHeld) {
     Office point("02010003");
     point.addRecord(deaths);
     point.addRecord(deaths);
@@ -152,12 +152,13 @@ TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRec
     EXPECT_TRUE(office.column(site::kutarede, site::kutarede.redtdscl).contains(clerk.text("txtnombrered")));
     EXPECT_FALSE(clerk.enabled("cmdsalir"));
 
-    EXPECT_TRUE(press("{Alt+P}").contains("más antiguos que los ya grabados: 1\n"));
-    EXPECT_EQ(office.states(deaths), "M");
-    clerk.keys("{Alt+P}{Alt+S}");
-    EXPECT_EQ(office.states(deaths), "NN");
-    EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "lblporcentaje"}),
-                ElementsAre("1", "1", "2", "100%"));
+    // The first version of the corrected record is left out, unasked; the other record is added.
+    clerk.keys("{Alt+P}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(office.states(deaths), "MN");
+    EXPECT_EQ(office.answers(deaths), point.answers(deaths));
+    EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "txtomitidos", "lblporcentaje"}),
+                ElementsAre("1", "0", "1", "1", "100%"));
     EXPECT_TRUE(clerk.fits());
     EXPECT_NO_THROW(WorkArea{office});
 
@@ -169,7 +170,7 @@ TEST_F(ExchangeScreens, AReceptionShowsThePackageAndAsksBeforeItReplacesNewerRec
     EXPECT_EQ(press("{Alt+I}"), "El archivo " + text::fromPath(first) + "\n No es un Envio");
 }
 
-TEST_F(ExchangeScreens, AReceptionAsksBeforeAnEarlierPackageOfTheSameDayTurnsACorrectionBack) {
+TEST_F(ExchangeScreens, AnEarlierPackageOfTheSameDayIsMergedUnaskedWithoutTurningACorrectionBack) {
     for (const site::Register* each : {&births, &deaths}) {
         const site::Register& which = *each;
         SCOPED_TRACE(which.table.name());
@@ -189,18 +190,79 @@ TEST_F(ExchangeScreens, AReceptionAsksBeforeAnEarlierPackageOfTheSameDayTurnsACo
         open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
         EXPECT_EQ(process(corrected), "");
         EXPECT_EQ(clerk.text("txtgrabados"), "1");
-        const std::vector<std::string> correctedHere = office.answers(which);
         clerk.keys("{Alt+E}");
-        EXPECT_THAT(process(first.archive).toStdString(), testing::HasSubstr("más antiguos que los ya grabados: 1\n"));
-        clerk.dismiss();
-        EXPECT_EQ(office.answers(which), correctedHere);
-        clerk.keys("{Alt+C}");
+        EXPECT_EQ(process(first.archive), "");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("1", "0", "1"));
+        EXPECT_EQ(office.answers(which), point.answers(which));
+        clerk.keys("{Alt+E}");
         EXPECT_EQ(process(again), "");
-        EXPECT_THAT(texts({"txtgrabados", "txtactualizados"}), ElementsAre("1", "1"));
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "2", "0"));
         EXPECT_EQ(office.answers(which), point.answers(which));
         clerk.keys("{Alt+E}{Alt+S}");
         EXPECT_EQ(clerk.screen(), "");
     }
+}
+
+TEST_F(ExchangeScreens, AReceptionAsksBeforeItReplacesACorrectionMadeHereAndNoKeepsItWithTheRest) {
+    for (const site::Register* each : {&births, &deaths}) {
+        const site::Register& which = *each;
+        SCOPED_TRACE(which.table.name());
+        Office point("02010003");
+        point.addRecord(which);
+        point.addRecord(which);
+        const SentPackage first = point.send(which);
+        office.receive(which, first.archive);
+        office.correct(which, office.open(which.table).size() - 1, "999999999");
+        const std::vector<std::string> correctedHere = office.answers(which);
+        point.correct(which, 1, "111111111");
+        point.correct(which, 2, "222222222");
+        const Path corrected = point.sendModified(which).archive;
+        const auto process = [&](const Path& archive) {
+            pick(archive);
+            clerk.keys("{Alt+I}{Alt+P}");
+            return clerk.message();
+        };
+
+        open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
+        EXPECT_EQ(process(corrected),
+                  "Registros corregidos en esta oficina que el envío reemplazaría: 1\n"
+                  "Si responde No, se conservarán esas correcciones y se grabará el resto del envío. "
+                  "¿Desea reemplazarlas?");
+        clerk.keys("{Alt+N}");
+        EXPECT_EQ(clerk.message(), "");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "txtomitidos"}),
+                    ElementsAre("0", "1", "1", "1"));
+        EXPECT_NE(office.answers(which), point.answers(which));
+        EXPECT_EQ(office.answers(which).at(office.answers(which).size() - 2),
+                  correctedHere.at(correctedHere.size() - 2));
+
+        clerk.keys("{Alt+E}");
+        EXPECT_THAT(process(corrected).toStdString(),
+                    testing::HasSubstr("en esta oficina que el envío reemplazaría: 1\n"));
+        clerk.keys("{Alt+S}");
+        EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "2", "0"));
+        EXPECT_THAT(office.answers(which), testing::IsSupersetOf(point.answers(which)));
+        clerk.keys("{Alt+E}{Alt+S}");
+        EXPECT_EQ(clerk.screen(), "");
+    }
+}
+
+TEST_F(ExchangeScreens, AReceptionOfThisSitesOwnPackageIsAskedAboutAndNoMergesNothing) {
+    office.addRecord(births);
+    const Path own = office.send(births).archive;
+    open("frmrecepciondisa");
+    pick(own);
+    clerk.keys("{Alt+I}{Alt+P}");
+    EXPECT_EQ(clerk.message(), "El envío es de este mismo punto de digitación, 01000001: sus registros son los de esta "
+                               "oficina.\n¿Desea procesar el envío?");
+    clerk.keys("{Enter}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_FALSE(clerk.shows("cntresultado"));
+    EXPECT_TRUE(office.open(site::logrecep).size() == 0);
+    clerk.keys("{Alt+P}");
+    EXPECT_TRUE(clerk.message().startsWith("El envío es de este mismo punto"));
+    clerk.keys("{Alt+S}");
+    EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "1", "0"));
 }
 
 TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich) {

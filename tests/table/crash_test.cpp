@@ -127,6 +127,119 @@ INSTANTIATE_TEST_SUITE_P(Faults, EachWriteInTurn,
                              return works[std::get<0>(test.param)].name + nameOf(std::get<1>(test.param));
                          });
 
+int groupsIn(const std::filesystem::path& directory) {
+    return static_cast<int>(
+        std::ranges::count_if(std::filesystem::recursive_directory_iterator(directory),
+                              [](const auto& entry) { return entry.path().extension() == ".grp"; }));
+}
+
+/// Three tables, one of them in a folder below, changed by one commit: a batch of `appended` rows to the first.
+class TogetherInTurn : public Crashes, public testing::WithParamInterface<std::tuple<int, Fault>> {
+protected:
+    TogetherInTurn() {
+        Table::create(directory, logs).append(person(1, "BITACORA"));
+        Table::create(directory, below).append(person(2, "ABAJO"));
+        for (const People* schema : tables)
+            pristine.push_back(rowsOf(Table::open(directory, *schema, quickFiles)));
+    }
+
+    static void changeTogether(std::array<Table, 3>& open, int appended) {
+        std::mt19937 random(7);
+        Batch rows = open[0].batch(), log = open[1].batch(), more = open[2].batch();
+        for (int i = 0; i < appended; ++i)
+            rows.append(randomPerson(random).clear(people.notes));
+        ASSERT_TRUE(rows.rewrite(3, person(77, "ZAPATA")));
+        log.append(person(500, "LOG").set(people.notes, std::string(300, 'n')));
+        ASSERT_TRUE(more.rewrite(1, person(501, "OTRA")));
+        commitTogether({rows, log, more});
+    }
+
+    /// Opens the three, beginning with the `first`.
+    std::array<std::optional<Table>, 3> openFrom(std::size_t first, FileSystem& files) const {
+        std::array<std::optional<Table>, 3> open;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const std::size_t which = (first + i) % open.size();
+            open.at(which) = Table::open(directory, *tables.at(which), files);
+        }
+        return open;
+    }
+
+    std::array<Table, 3> openAll(FileSystem& files) const {
+        auto open = openFrom(0, files);
+        return {*open[0], *open[1], *open[2]};
+    }
+
+    const People logs{"bitacora"}, below{"otra/personas"};
+    const std::array<const People*, 3> tables{&people, &logs, &below};
+    std::vector<std::vector<Row>> pristine;
+};
+
+TEST_P(TogetherInTurn, LeavesEveryTableAsBeforeOrEveryOneAsAfter) {
+    const int appended = std::get<0>(GetParam());
+    const Fault fault = std::get<1>(GetParam());
+    const Snapshot untouched = snapshotOf(directory);
+    const std::vector<std::vector<Row>> after = [&] {
+        std::array<Table, 3> open = openAll(quickFiles);
+        changeTogether(open, appended);
+        std::vector<std::vector<Row>> rows;
+        rows.reserve(open.size());
+        for (const Table& table : open)
+            rows.push_back(rowsOf(table));
+        return rows;
+    }();
+    EXPECT_EQ(groupsIn(directory), 0);
+
+    bool struck = true;
+    int operation = 1;
+    for (; struck && !HasFailure(); ++operation) {
+        SCOPED_TRACE("operation " + std::to_string(operation));
+        restore(directory, untouched);
+        // By turns, each of them is the first to be looked at again, and one has been open all along.
+        const std::size_t first = operation % tables.size();
+        std::optional<Table> openAllAlong;
+        if (fault != Fault::PowerCut && operation % 2 == 0)
+            openAllAlong = Table::open(directory, *tables.at(first), quickFiles);
+
+        FaultyFiles files;
+        bool confirmed = false;
+        {
+            std::array<Table, 3> open = openAll(files);
+            files.plan(fault, operation);
+            confirmed = succeeds([&] { changeTogether(open, appended); });
+        }
+        struck = files.struck();
+        files.plan(Fault::Failure, 0);
+        files.loseUnsyncedWrites(random);
+
+        std::vector<std::vector<Row>> rows(tables.size());
+        if (openAllAlong)
+            rows.at(first) = rowsOf(*openAllAlong);
+        auto reopened = openFrom(first, quickFiles);
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (i != first || !openAllAlong)
+                rows.at(i) = rowsOf(*reopened.at(i));
+        }
+        EXPECT_TRUE(acceptable(fault, confirmed, rows == pristine, rows == after));
+        for (auto& table : reopened) {
+            expectSoundIndex(*table);
+            const RecordNumber size = table->size();
+            EXPECT_EQ(table->append(person(999).set(people.notes, "nota")), size + 1);
+        }
+        // What tied the tables together is gone once each of them has been looked at again, unless the fault came as
+        // its file was being removed.
+        EXPECT_LE(groupsIn(directory), 1);
+    }
+    EXPECT_GT(operation, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TogetherInTurn,
+                         testing::Combine(testing::Values(30, 520),
+                                          testing::Values(Fault::Failure, Fault::Kill, Fault::PowerCut)),
+                         [](const auto& test) {
+                             return (std::get<0>(test.param) > 500 ? "BatchThatBuildsTheIndex" : "SmallBatch") +
+                                    nameOf(std::get<1>(test.param));
+                         });
+
 TEST_F(Crashes, UndoingMayItselfBeCutOff) {
     const Snapshot pristine = snapshotOf(directory);
     int undone = 0;

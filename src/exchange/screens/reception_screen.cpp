@@ -27,7 +27,7 @@ ReceptionScreen::ReceptionScreen(Desk& desk, const site::Site& site, const site:
         package_.with(column({summary_.item(), buttons({merge_, cancel_, next_})})),
         bar_,
         result_.with(row({"Registros Grabados", appended_, gap(18), "Registros Actualizados", replaced_, gap(18),
-                          "Total de Registros Procesados", processed_})),
+                          "Total de Registros Procesados", processed_, gap(18), "Registros Omitidos", omitted_})),
         stretch(),
     }));
     bar_.hide();
@@ -58,15 +58,27 @@ void ReceptionScreen::unpack() {
     enter(Phase::PackageShown);
 }
 
-bool ReceptionScreen::acceptsOlderRecords() {
-    std::size_t older = 0;
-    if (!attemptLong(*this, messageTitle, [&](const Progress& progress) { older = reception_->countOlder(progress); }))
-        return false;
-    return older == 0 || ask(messageTitle,
-                             QString("Registros del envío más antiguos que los ya grabados: %1\n"
-                                     "Si continúa, reemplazarán a los más recientes. ¿Desea procesar el envío?")
-                                 .arg(older),
-                             Icon::Warning, Answer::No);
+std::optional<Corrections> ReceptionScreen::consent() {
+    if (reception_->fromThisSite() &&
+        !ask(messageTitle,
+             "El envío es de este mismo punto de digitación, " + site_.identity().glo_ccadclave() +
+                 ": sus registros son los de esta oficina.\n¿Desea procesar el envío?",
+             Icon::Warning, Answer::No))
+        return std::nullopt;
+    Survey survey;
+    if (!attemptLong(*this, messageTitle, [&](const Progress& progress) { survey = reception_->survey(progress); }))
+        return std::nullopt;
+    // Versions older than those held are left out whatever is answered: the summary counts them.
+    if (survey.correctedHere == 0)
+        return Corrections::Kept;
+    return ask(messageTitle,
+               QString("Registros corregidos en esta oficina que el envío reemplazaría: %1\n"
+                       "Si responde No, se conservarán esas correcciones y se grabará el resto del envío. "
+                       "¿Desea reemplazarlas?")
+                   .arg(survey.correctedHere),
+               Icon::Warning, Answer::No)
+               ? Corrections::Replaced
+               : Corrections::Kept;
 }
 
 void ReceptionScreen::merge() {
@@ -77,19 +89,25 @@ void ReceptionScreen::merge() {
                     births ? Icon::None : Icon::Information);
     }
 
+    const auto corrections = consent();
+    if (!corrections)
+        return;
     MergeCounts counts;
     const auto work = [&] {
         const auto hideBar = qScopeGuard([this] { bar_.hide(); });
-        counts = reception_->merge([&](Stage, std::uint64_t merged, std::uint64_t) {
-            bar_.advance(static_cast<qint64>(merged), announced);
-            return true;
-        });
+        counts = reception_->merge(
+            [&](Stage, std::uint64_t merged, std::uint64_t) {
+                bar_.advance(static_cast<qint64>(merged), announced);
+                return true;
+            },
+            *corrections);
     };
-    if (!acceptsOlderRecords() || !attempt(*this, messageTitle, work))
+    if (!attempt(*this, messageTitle, work))
         return;
     appended_.setText(QString::number(counts.nuevos));
     replaced_.setText(QString::number(counts.actualizad));
     processed_.setText(QString::number(counts.total()));
+    omitted_.setText(QString::number(counts.omitidos));
     enter(Phase::Merged);
 }
 

@@ -18,7 +18,8 @@ private:
 
     void enter(Phase phase);
     void unpack();
-    [[nodiscard]] bool acceptsOlderRecords();
+    /// Nothing when the clerk will not have the package merged.
+    [[nodiscard]] std::optional<Corrections> consent();
     void merge();
 
     forms::Button& button(const QString& name, const QString& caption, forms::Action action) {
@@ -42,6 +43,7 @@ private:
     forms::Display& appended_ = add<forms::Display>("txtgrabados", {.width = 8});
     forms::Display& replaced_ = add<forms::Display>("txtactualizados", {.width = 8});
     forms::Display& processed_ = add<forms::Display>("txtprocesados", {.width = 8});
+    forms::Display& omitted_ = add<forms::Display>("txtomitidos", {.width = 8});
 };
 
 } // namespace quorvane::exchange

@@ -49,6 +49,24 @@ struct Logrecep : ReceptionLog {
 };
 inline const Logrecep logrecep;
 
+/// For each record that a reception wrote, the package that brought the version held, so that a package made before
+/// it never takes its place. It is this office's own: no package carries it and no backup, so a restore, or a record
+/// merged before it was kept, leaves rows that no longer describe what is held; `huella` tells them.
+struct Origin : Declaration {
+    explicit Origin(std::string_view table);
+    Column clave = text("clave", 16); ///< the record's site key and number
+    Column cdisa = text("cdisa", 2);  ///< the sender's four codes, as in its log row
+    Column cred = text("cred", 2);
+    Column cmred = text("cmred", 2);
+    Column ptodig = text("ptodig", 2);
+    Column numenvio = number("numenvio", 4);
+    Column huella = text("huella", 16);      ///< of the answers held, as answersPrint gives it
+    Column corregido = text("corregido", 1); ///< "S" once a clerk here has changed the record since
+    Tag byKey = tag("clave", clave);
+};
+inline const Origin origennac{"origennac"};
+inline const Origin origendef{"origendef"};
+
 /// Emptied by each reception of births; nothing fills it.
 struct Regnoproce : Declaration {
     Regnoproce();

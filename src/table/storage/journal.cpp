@@ -3,13 +3,17 @@
 #include "table/storage/header.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
+#include <random>
 
 namespace quorvane::table {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view armedMark = "QVUNDO01";
+constexpr std::string_view groupMark = "QVGRUPO1";
 constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = 32;
 constexpr std::size_t entryHeadSize = 9; // target, offset, length
 constexpr std::size_t longestEntry = 1 << 20;
@@ -59,8 +63,11 @@ bool belongs(std::string_view head, File& dbf) {
 
 void restore(File& journal, std::string_view head, File& dbf, File* index) {
     forEachEntry(journal, head, [&](std::string_view entry) {
-        if (File* const target = Journal::Target{entry[0]} == Journal::Target::Table ? &dbf : index)
-            target->write(getLittle(&entry[1], 4), entry.substr(entryHeadSize));
+        const Journal::Target target{entry[0]};
+        if (File* const file = target == Journal::Target::Table   ? &dbf
+                               : target == Journal::Target::Index ? index
+                                                                  : nullptr)
+            file->write(getLittle(&entry[1], 4), entry.substr(entryHeadSize));
     });
     dbf.sync();
     if (index) {
@@ -74,6 +81,46 @@ void wipeMark(File& journal) {
     journal.sync();
 }
 
+/// The group that an armed journal of that table names in its first entry; empty when it names none, or when the
+/// entry did not reach the disk, in which case the table had not been touched.
+fs::path groupOf(File& journal, std::string_view head, const fs::path& dbf) {
+    constexpr std::size_t longestName = 1024;
+    std::string entry(entryHeadSize + longestName, '\0');
+    entry.resize(journal.read(headSize, entry));
+    if (entry.size() < entryHeadSize || Journal::Target{entry[0]} != Journal::Target::Group)
+        return {};
+    const std::uint64_t length = getLittle(&entry[5], 4);
+    if (entryHeadSize + length > std::min<std::uint64_t>(entry.size(), getLittle(&head[lengthAt], 8)))
+        return {};
+    return (dbf.parent_path() / entry.substr(entryHeadSize, length)).lexically_normal();
+}
+
+/// Of its own, so that no journal that named another group can take this one for its own.
+fs::path nameOfAGroup() {
+    std::random_device random;
+    const std::uint64_t number = (std::uint64_t{random()} << 32) ^ random();
+    std::array<char, 16> digits{};
+    const char* const end = std::to_chars(digits.begin(), digits.end(), number, 16).ptr;
+    return "grupo-" + std::string(digits.cbegin(), end) + ".grp";
+}
+
+/// Null when the file is not there, or has just been removed.
+std::unique_ptr<File> openIfPresent(FileSystem& files, const fs::path& path) {
+    try {
+        return present(path) ? files.open(path, FileSystem::IfMissing::Fail) : nullptr;
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::Missing)
+            throw;
+        return nullptr;
+    }
+}
+
+bool armedUnder(FileSystem& files, const fs::path& dbf, const fs::path& group) {
+    const auto journal = openIfPresent(files, Journal::pathFor(dbf));
+    const std::string head = journal ? readHead(*journal) : "";
+    return !head.empty() && groupOf(*journal, head, dbf) == group;
+}
+
 } // namespace
 
 fs::path Journal::pathFor(const fs::path& dbf) {
@@ -81,14 +128,8 @@ fs::path Journal::pathFor(const fs::path& dbf) {
 }
 
 bool Journal::armed(FileSystem& files, const fs::path& dbf) {
-    try {
-        const fs::path path = pathFor(dbf);
-        return present(path) && !readHead(*files.open(path, FileSystem::IfMissing::Fail)).empty();
-    } catch (const Error& error) {
-        if (error.kind() != Error::Kind::Missing) // a handle that was closing has just removed it
-            throw;
-        return false;
-    }
+    const auto journal = openIfPresent(files, pathFor(dbf)); // a handle that was closing may have just removed it
+    return journal && !readHead(*journal).empty();
 }
 
 void Journal::undo(FileSystem& files, File& dbf, File* index) {
@@ -99,11 +140,27 @@ void Journal::undo(FileSystem& files, File& dbf, File* index) {
     wipeMark(*journal);
 }
 
-Journal::Journal(FileSystem& files, File& dbf, File* index)
+void Journal::recover(FileSystem& files, File& dbf, File* index) {
+    const auto journal = files.open(pathFor(dbf.path()), FileSystem::IfMissing::Fail);
+    const std::string head = readHead(*journal);
+    const fs::path group = head.empty() ? fs::path() : groupOf(*journal, head, dbf.path());
+    if (group.empty() || !JournalGroup::tookEffect(files, group)) {
+        undo(files, dbf, index);
+    } else {
+        wipeMark(*journal);
+    }
+    if (!group.empty())
+        JournalGroup::tidy(files, group);
+}
+
+Journal::Journal(FileSystem& files, File& dbf, File* index, const fs::path& group)
     : dbf_(dbf), index_(index), file_(files.open(pathFor(dbf.path()), FileSystem::IfMissing::Create)),
       tableSize_(dbf.size()), indexSize_(index ? index->size() : indexUntouched) {
     if (file_->size() == 0)
         files.syncDirectory(dbf.path().parent_path());
+    // First, where it is found without reading the rest.
+    if (!group.empty())
+        preserve(Target::Group, 0, group.lexically_relative(dbf.path().parent_path()).generic_string());
 }
 
 void Journal::preserve(Target target, std::uint64_t offset, std::uint64_t length) {
@@ -145,6 +202,59 @@ void Journal::flush() {
     file_->write(headSize + written_, unwritten_);
     written_ += unwritten_.size();
     unwritten_.clear();
+}
+
+JournalGroup::JournalGroup(FileSystem& files, const std::vector<fs::path>& dbfs)
+    : files_(files), path_((dbfs.at(0).parent_path() / nameOfAGroup()).lexically_normal()),
+      file_(files.open(path_, FileSystem::IfMissing::Create)) {
+    std::string contents(groupMark);
+    for (const fs::path& dbf : dbfs)
+        contents.append(dbf.lexically_relative(path_.parent_path()).generic_string()).append("\n");
+    try {
+        file_->write(0, contents);
+        file_->sync();
+        files_.syncDirectory(path_.parent_path());
+    } catch (const Error&) {
+        file_.reset();
+        ifPossible([&] { files_.remove(path_); });
+        throw;
+    }
+}
+
+JournalGroup::~JournalGroup() {
+    file_.reset();
+    ifPossible([&] { disarmed_ ? files_.remove(path_) : tidy(files_, path_); });
+}
+
+void JournalGroup::disarm() {
+    try {
+        wipeMark(*file_);
+    } catch (const Error&) {
+        ifPossible([&] { file_->write(0, groupMark); }); // the caller will hear of a failure, so the change must go
+        throw;
+    }
+    disarmed_ = true;
+}
+
+bool JournalGroup::tookEffect(FileSystem& files, const fs::path& group) {
+    const auto file = openIfPresent(files, group);
+    std::string mark(groupMark.size(), '\0');
+    return !file || file->read(0, mark) != mark.size() || mark != groupMark;
+}
+
+void JournalGroup::tidy(FileSystem& files, const fs::path& group) {
+    std::string contents;
+    if (const auto file = openIfPresent(files, group)) {
+        contents.resize(file->size());
+        contents.resize(file->read(0, contents));
+    }
+    if (contents.starts_with(groupMark)) {
+        std::string_view names = std::string_view(contents).substr(groupMark.size());
+        for (std::size_t end; (end = names.find('\n')) != std::string_view::npos; names.remove_prefix(end + 1))
+            if (armedUnder(files, (group.parent_path() / names.substr(0, end)).lexically_normal(), group))
+                return;
+    }
+    files.remove(group);
 }
 
 } // namespace quorvane::table

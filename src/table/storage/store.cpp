@@ -66,7 +66,7 @@ void Store::change(const Change& change) {
 
     adopted_ = false;
     usedJournal_ = true;
-    Journal journal(files_, *dbf_, change.index);
+    Journal journal(files_, *dbf_, change.index, change.group);
     change.preserve(journal);
     for (const Patch& patch : stamping)
         journal.preserve(Journal::Target::Table, patch.offset, patch.bytes.size());
@@ -81,7 +81,13 @@ void Store::change(const Change& change) {
         dbf_->sync();
         if (change.index)
             change.index->sync();
-        journal.disarm();
+        if (change.rest) {
+            change.rest();
+            // The group has taken effect, so whoever finds this journal still armed keeps the change.
+            ifPossible([&] { journal.disarm(); });
+        } else {
+            journal.disarm();
+        }
     } catch (...) {
         ifPossible([&] { Journal::undo(files_, *dbf_, change.index); });
         throw;
@@ -135,7 +141,7 @@ void Store::undoCutOffChange() {
     const std::filesystem::path cdx = companionOf(dbf_->path(), ".cdx");
     const auto index = existsIgnoringCase(cdx) ? files_.open(cdx, FileSystem::IfMissing::Fail) : nullptr;
     usedJournal_ = true;
-    Journal::undo(files_, *dbf_, index.get());
+    Journal::recover(files_, *dbf_, index.get());
 }
 
 } // namespace quorvane::table

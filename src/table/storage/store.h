@@ -50,6 +50,10 @@ public:
         File* index = nullptr;
         std::function<void(Journal&)> preserve;
         std::function<void()> write;
+        /// For one of the changes of a JournalGroup: its file, and the changes of the tables after this one, which
+        /// end by disarming it. They are made while this one's journal is armed and its gate shut.
+        std::filesystem::path group;
+        std::function<void()> rest;
     };
     /// Makes it whole or not at all. When it returns, the change is on the disk.
     void change(const Change& change);

@@ -67,8 +67,16 @@ Row Transaction::read(RecordNumber record) {
 }
 
 void Transaction::commit() {
-    if (rewrites_.empty())
+    commitInGroup({}, {});
+    buildIndexIfDue();
+}
+
+void Transaction::commitInGroup(const std::filesystem::path& group, const std::function<void()>& rest) {
+    if (rewrites_.empty()) {
+        if (rest)
+            rest();
         return;
+    }
     writeNewRows();
     if (wroteMemos_)
         store_->memos().confirm();
@@ -96,14 +104,19 @@ void Transaction::commit() {
             for (const Patch& patch : patches)
                 cdx->write(patch.offset, patch.bytes);
         };
-        store_->change({.after = after_, .index = cdx, .preserve = preserve, .write = write});
+        store_->change(
+            {.after = after_, .index = cdx, .preserve = preserve, .write = write, .group = group, .rest = rest});
     } catch (...) {
         store_->forgetIndex(); // its trees have the keys of rows that did not arrive
         throw;
     }
     rewrites_.clear();
+    indexDue_ = !pages;
+}
+
+void Transaction::buildIndexIfDue() {
     // The rows are on the disk, so this is a success even if the build has to be left to the next use of a tag.
-    if (!pages) {
+    if (std::exchange(indexDue_, false)) {
         store_->forgetIndex();
         ifPossible([&] { store_->buildIndex(); });
     }

@@ -19,6 +19,12 @@ public:
     /// With the changes made so far.
     Row read(RecordNumber record);
     void commit();
+    /// Whether commit() has anything to write.
+    bool changes() const { return !rewrites_.empty(); }
+    /// Commits this as one of the changes of a JournalGroup (see Store::Change), but for building the index afresh.
+    void commitInGroup(const std::filesystem::path& group, const std::function<void()>& rest);
+    /// What commit() does after the change: builds the index afresh, if the change left that to be done.
+    void buildIndexIfDue();
 
     Store& store() const { return *store_; }
     /// The number of the last row, with those appended.
@@ -50,6 +56,7 @@ private:
     std::string newRows_;                           ///< the last ones, not written yet
     std::map<std::uint64_t, std::string> rewrites_; ///< only the bytes that differ, by their offset in the file
     bool wroteMemos_ = false;
+    bool indexDue_ = false;
 };
 
 } // namespace quorvane::table
