@@ -10,6 +10,8 @@ namespace quorvane::table {
 class Journal {
 public:
     enum class Target : char { Table = 'T', Index = 'I' };
+    /// What the journal adds to each range that it keeps (target, offset, length), and to all of them.
+    static constexpr std::size_t entryHeadSize = 9, headSize = 32;
 
     static std::filesystem::path pathFor(const std::filesystem::path& dbf);
     static bool armed(FileSystem& files, const std::filesystem::path& dbf);
