@@ -1,6 +1,8 @@
 #include "exchange/reception.h"
 
 #include "exchange/arrival.h"
+#include "exchange/room.h"
+#include "exchange/scratch_file.h"
 #include "table/conversion.h"
 
 #include <algorithm>
@@ -31,7 +33,10 @@ Reception::Reception(const site::Site& site, const site::Register& which, const 
 
 IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Progress& progress) const {
     area_.emptyRecep(archive);
-    return IncomingPackage::unpack(which_, {archive, name_, area_.recep()}, site_.files(), progress);
+    const auto takes = [this](const Room& unpacking, std::uint64_t rows) {
+        return receptionTakes(site_, which_, unpacking, rows);
+    };
+    return IncomingPackage::unpack(which_, {archive, name_, area_.recep(), takes}, site_.files(), progress);
 }
 
 // A site numbers its packages of a register one after another, so one that comes with a lower number than a package
@@ -69,12 +74,22 @@ std::size_t Reception::countOlder(const Progress& progress) const {
 }
 
 MergeCounts Reception::merge(const Progress& progress) const {
-    table::Table log = site_.open(which_.receptionLog);
-    if (which_ == site::births)
-        emptyUnprocessed(site_);
-    const MergeCounts counts = mergeRecords(progress);
-    log.append(receptionRow(counts));
-    return counts;
+    try {
+        // Others may have saved since the package was unpacked.
+        mergeTakes(site_, which_, package_.records().size()).check("La recepción de " + name_.archive().toStdString());
+        table::Table log = site_.open(which_.receptionLog);
+        if (which_ == site::births)
+            emptyUnprocessed(site_);
+        const MergeCounts counts = mergeRecords(progress);
+        log.append(receptionRow(counts));
+        return counts;
+    } catch (...) {
+        // A package that could not be merged is unpacked again for another try, so nothing of it stays in Recep,
+        // whatever it was that failed: on a full disk, its tables are the room that the clerks need.
+        removeUnpacked(site_.files(), {area_.recep() / text::toPath(name_.dataTable()),
+                                       area_.recep() / text::toPath(name_.logTable())});
+        throw;
+    }
 }
 
 MergeCounts Reception::mergeRecords(const Progress& progress) const {

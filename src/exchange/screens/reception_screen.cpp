@@ -85,8 +85,11 @@ void ReceptionScreen::merge() {
             return true;
         });
     };
-    if (!acceptsOlderRecords() || !attempt(*this, messageTitle, work))
+    if (!acceptsOlderRecords())
         return;
+    if (!attempt(*this, messageTitle, work))
+        return enter(Phase::Choosing); // nothing of the package is left to merge
+
     appended_.setText(QString::number(counts.nuevos));
     replaced_.setText(QString::number(counts.actualizad));
     processed_.setText(QString::number(counts.total()));
