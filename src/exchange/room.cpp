@@ -43,8 +43,9 @@ void Room::check(const std::string& work) const {
         const std::uint64_t free = files_->available(claim->folder);
         if (taken + reserve <= free)
             continue;
-        throw Stopped(work + " dejaría en el disco de " + text::fromPath(claim->folder).toStdString() +
-                      " menos de los " + megabytes(reserve, false) + " libres que se dejan para que se pueda seguir" +
+        const std::filesystem::path named = claim->folder.has_filename() ? claim->folder : claim->folder.parent_path();
+        throw Stopped(work + " dejaría en el disco de " + text::fromPath(named).toStdString() + " menos de los " +
+                      megabytes(reserve, false) + " libres que se dejan para que se pueda seguir" +
                       " grabando.\nOcupa hasta " + megabytes(taken, true) + ", y en el disco quedan " +
                       megabytes(free, false) + " libres.");
     }
