@@ -48,6 +48,10 @@ struct Sizes {
     std::size_t sent;
 };
 
+void PrintTo(const Sizes& sizes, std::ostream* out) {
+    *out << sizes.sent << " into " << sizes.held;
+}
+
 /// An office that receives, on a disk just as large as a test wants, a package of deaths that a point sent.
 class ReceptionOnASmallDisk : public testing::TestWithParam<Sizes> {
 protected:
@@ -60,8 +64,9 @@ protected:
 
     /// Receives the package in a second process, in which the data directory is a disk of its own with `spare` bytes
     /// more than the reception's estimate and the reserve (or fewer, when negative). `duringMerge` is called once,
-    /// before the first write to the register.
-    std::optional<Outcome> receive(std::int64_t spare, const std::function<void()>& duringMerge = {}) const {
+    /// before the first write to the register. `Recep` may be another disk, of room enough.
+    std::optional<Outcome> receive(std::int64_t spare, const std::function<void()>& duringMerge = {},
+                                   bool recepApart = false) const {
         const Path data = disa.crutadata();
         const Path copy = disa.folder("copia");
         std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
@@ -73,7 +78,9 @@ protected:
             if (!tests::mountsOfItsOwn() || mount("tmpfs", data.c_str(), "tmpfs", 0, options.c_str()) != 0)
                 return false;
             std::filesystem::copy(copy, data, std::filesystem::copy_options::recursive);
-            return true;
+            const Path recep = disa.crutarece();
+            create_directories(recep);
+            return !recepApart || mount("tmpfs", recep.c_str(), "tmpfs", 0, options.c_str()) == 0;
         };
         const auto said = tests::saidInSecondProcess(onItsOwnDisk, [&] { return receiveHere(spare, duringMerge); });
         if (!said)
@@ -103,19 +110,19 @@ protected:
                                    .takenOn(disa.crutadata());
         }
         const std::uint64_t bound = outcome.estimate + Room::reserve;
-        fill(disa.crutadata() / "ajeno.bin", files.available(recep) - (bound + spare));
+        fill(disa.crutadata() / "ajeno.bin", files.available(disa.crutadata()) - (bound + spare));
 
         const std::vector<std::string> register_ = disa.rows(defunciones), log = disa.rows(logrecepdef);
         bool merging = false;
-        outcome.leastFree = files.available(recep);
+        outcome.leastFree = files.available(disa.crutadata());
         files.beforeWrite = [&](const Path& file) {
-            outcome.leastFree = std::min(outcome.leastFree, table::systemFiles().available(recep));
+            outcome.leastFree = std::min(outcome.leastFree, table::systemFiles().available(disa.crutadata()));
             if (!merging || !duringMerge || !table::equalIgnoringCase(file.filename().string(), "defunciones.dbf"))
                 return;
             merging = false;
             duringMerge();
         };
-        outcome.freeBefore = files.available(recep);
+        outcome.freeBefore = files.available(disa.crutadata());
         try {
             const Reception reception(workstation, deaths, package.archive);
             merging = true;
@@ -124,7 +131,7 @@ protected:
         } catch (const std::exception& error) {
             outcome.said = error.what();
         }
-        outcome.freeAfter = files.available(recep);
+        outcome.freeAfter = files.available(disa.crutadata());
         outcome.leastFree = std::min(outcome.leastFree, outcome.freeAfter);
         std::ostringstream fields;
         fields << outcome.estimate << ' ' << outcome.freeBefore << ' ' << outcome.freeAfter << ' ' << outcome.leastFree
@@ -167,6 +174,16 @@ TEST_P(ReceptionOnASmallDisk, JustOverTheBoundIsRefusedForTheRoomItWouldLeaveBef
     EXPECT_THAT(outcome->leftInRecep, IsEmpty());
     EXPECT_TRUE(outcome->registerAsItWas);
     EXPECT_TRUE(outcome->logAsItWas);
+}
+
+TEST_P(ReceptionOnASmallDisk, InAnotherDiskThanRecepIsWeighedWithWhatTheMergeTakesThere) {
+    const auto outcome = receive(-64 * static_cast<std::int64_t>(kilobyte), {}, true);
+    SKIP_WITHOUT_A_DISK_OF_ITS_OWN(outcome);
+    EXPECT_THAT(outcome->said, StartsWith("La recepción de " + package.name.archive().toStdString() +
+                                          " dejaría en el disco de " + disa.crutadata().string() + " menos de "));
+    EXPECT_EQ(outcome->freeAfter, outcome->freeBefore);
+    EXPECT_THAT(outcome->leftInRecep, IsEmpty());
+    EXPECT_TRUE(outcome->registerAsItWas);
 }
 
 TEST_P(ReceptionOnASmallDisk, AMergeThatFindsTheDiskFullLeavesNothingOfThePackage) {
