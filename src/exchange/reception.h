@@ -16,7 +16,8 @@ struct MergeCounts {
 class Reception {
 public:
     /// Unpacks and checks the archive; nothing is written to the register. A file that is no package of this register,
-    /// or an unsound one, throws Stopped or a table::Error.
+    /// or an unsound one, throws Stopped or a table::Error; so does, before a byte is unpacked, a reception that would
+    /// leave a disk nearly full (receptionTakes).
     Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
               const Progress& progress = {});
 
@@ -28,7 +29,8 @@ public:
     /// once a later package of the same sender has been merged here, with other answers.
     std::size_t countOlder(const Progress& progress = {}) const;
 
-    /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm.
+    /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm. One
+    /// that fails leaves nothing of the package in `Recep`.
     MergeCounts merge(const Progress& progress = {}) const;
 
 private:
