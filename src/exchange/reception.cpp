@@ -1,8 +1,6 @@
 #include "exchange/reception.h"
 
 #include "exchange/arrival.h"
-#include "exchange/room.h"
-#include "exchange/scratch_file.h"
 #include "table/conversion.h"
 
 #include <algorithm>
@@ -25,11 +23,39 @@ void emptyUnprocessed(const site::Site& site) {
         throw table::Error(table::Error::Kind::InUse, unprocessed.path());
 }
 
+std::vector<std::filesystem::path> tablesIn(const std::filesystem::path& recep, const PackageName& name) {
+    return {recep / text::toPath(name.dataTable()), recep / text::toPath(name.logTable())};
+}
+
+/// A package that could not be merged is unpacked again for another try, so nothing of it stays in `Recep`, whatever
+/// it was that failed: on a full disk, its tables are the room that the clerks need. Others may have saved since it
+/// was unpacked, so the room of the merge is weighed again before it begins.
+class RemovedUnlessMerged {
+public:
+    RemovedUnlessMerged(const WorkArea& area, std::vector<std::filesystem::path> tables)
+        : area_(area), tables_(std::move(tables)) {}
+    RemovedUnlessMerged(const RemovedUnlessMerged&) = delete;
+    RemovedUnlessMerged& operator=(const RemovedUnlessMerged&) = delete;
+    ~RemovedUnlessMerged() {
+        if (std::uncaught_exceptions() > failing_)
+            area_.removeFromRecep(tables_);
+    }
+
+private:
+    const WorkArea& area_;
+    std::vector<std::filesystem::path> tables_;
+    int failing_ = std::uncaught_exceptions();
+};
+
 } // namespace
 
 Reception::Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
                      const Progress& progress)
     : site_(site), which_(which), name_(nameOf(which, archive)), area_(site), package_(unpack(archive, progress)) {}
+
+bool Reception::unpacked() const {
+    return area_.holds(tablesIn(area_.recep(), name_));
+}
 
 IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Progress& progress) const {
     area_.emptyRecep(archive);
@@ -74,22 +100,14 @@ std::size_t Reception::countOlder(const Progress& progress) const {
 }
 
 MergeCounts Reception::merge(const Progress& progress) const {
-    try {
-        // Others may have saved since the package was unpacked.
-        mergeTakes(site_, which_, package_.records().size()).check("La recepción de " + name_.archive().toStdString());
-        table::Table log = site_.open(which_.receptionLog);
-        if (which_ == site::births)
-            emptyUnprocessed(site_);
-        const MergeCounts counts = mergeRecords(progress);
-        log.append(receptionRow(counts));
-        return counts;
-    } catch (...) {
-        // A package that could not be merged is unpacked again for another try, so nothing of it stays in Recep,
-        // whatever it was that failed: on a full disk, its tables are the room that the clerks need.
-        removeUnpacked(site_.files(), {area_.recep() / text::toPath(name_.dataTable()),
-                                       area_.recep() / text::toPath(name_.logTable())});
-        throw;
-    }
+    const RemovedUnlessMerged unpacked(area_, tablesIn(area_.recep(), name_));
+    mergeTakes(site_, which_, package_.records().size()).check("La recepción de " + name_.archive().toStdString());
+    table::Table log = site_.open(which_.receptionLog);
+    if (which_ == site::births)
+        emptyUnprocessed(site_);
+    const MergeCounts counts = mergeRecords(progress);
+    log.append(receptionRow(counts));
+    return counts;
 }
 
 MergeCounts Reception::mergeRecords(const Progress& progress) const {

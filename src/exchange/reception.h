@@ -17,9 +17,12 @@ class Reception {
 public:
     /// Unpacks and checks the archive; nothing is written to the register. A file that is no package of this register,
     /// or an unsound one, throws Stopped or a table::Error; so does, before a byte is unpacked, a reception that would
-    /// leave a disk nearly full (receptionTakes).
+    /// leave a disk nearly full (receptionTakes). Its tables stay in `Recep` until the next work empties it, or until
+    /// a merge of them fails.
     Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
               const Progress& progress = {});
+    /// Whether its tables are still in `Recep`, to be merged.
+    bool unpacked() const;
 
     /// The sender's row of the send log.
     const table::Row& logRow() const { return package_.logRow(); }
@@ -29,8 +32,7 @@ public:
     /// once a later package of the same sender has been merged here, with other answers.
     std::size_t countOlder(const Progress& progress = {}) const;
 
-    /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm. One
-    /// that fails leaves nothing of the package in `Recep`.
+    /// Appends or replaces every record, all or none, and then logs the reception. Doing it twice does no harm.
     MergeCounts merge(const Progress& progress = {}) const;
 
 private:

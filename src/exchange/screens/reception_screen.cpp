@@ -70,6 +70,11 @@ bool ReceptionScreen::acceptsOlderRecords() {
 }
 
 void ReceptionScreen::merge() {
+    // A merge that fails leaves nothing of the package to merge: it is to be unpacked again.
+    const auto unpackAgain = qScopeGuard([this] {
+        if (reception_ && !reception_->unpacked())
+            enter(Phase::Choosing);
+    });
     const qint64 announced = reception_->announced();
     if (announced <= 0) {
         const bool births = which_ == site::births;
@@ -85,11 +90,8 @@ void ReceptionScreen::merge() {
             return true;
         });
     };
-    if (!acceptsOlderRecords())
+    if (!acceptsOlderRecords() || !attempt(*this, messageTitle, work))
         return;
-    if (!attempt(*this, messageTitle, work))
-        return enter(Phase::Choosing); // nothing of the package is left to merge
-
     appended_.setText(QString::number(counts.nuevos));
     replaced_.setText(QString::number(counts.actualizad));
     processed_.setText(QString::number(counts.total()));
