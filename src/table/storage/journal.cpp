@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view armedMark = "QVUNDO01";
-constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = Journal::headSize;
+constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = 32;
 constexpr std::size_t entryHeadSize = Journal::entryHeadSize;
 constexpr std::size_t longestEntry = 1 << 20;
 /// In place of the size of an index that the change leaves alone: no file is cut back to it.

@@ -10,8 +10,6 @@ namespace quorvane::table {
 class Journal {
 public:
     enum class Target : char { Table = 'T', Index = 'I' };
-    /// What the journal adds to each range that it keeps (target, offset, length), and to all of them.
-    static constexpr std::size_t entryHeadSize = 9, headSize = 32;
 
     static std::filesystem::path pathFor(const std::filesystem::path& dbf);
     static bool armed(FileSystem& files, const std::filesystem::path& dbf);
@@ -28,6 +26,9 @@ public:
     void arm();
     /// This is the moment at which the change takes effect.
     void disarm();
+
+    /// What the journal adds to each range that it keeps: its target, offset and length.
+    static constexpr std::size_t entryHeadSize = 9;
 
 private:
     void flush();
