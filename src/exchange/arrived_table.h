@@ -22,6 +22,8 @@ public:
     void scan(const Progress& progress, Stage stage, const std::function<void(const table::RowView&)>& visit) const;
 
     [[noreturn]] void refuse(const std::string& detail) const;
+    /// Its rows, deleted ones too.
+    std::uint64_t size() const { return table_.size(); }
 
 private:
     void checkCells(const table::RowView& row) const;

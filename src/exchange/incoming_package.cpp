@@ -9,18 +9,21 @@ namespace {
 
 using Path = std::filesystem::path;
 
-void extract(const Path& archive, const Path& data, const Path& log, table::FileSystem& files,
+void extract(const IncomingPackage::Source& source, const Path& data, const Path& log, table::FileSystem& files,
              const Progress& progress) {
     const auto missing = [](const Path& table) {
         return "El archivo " + text::fromPath(table).toStdString() + " no se encuentra\n";
     };
-    ZipReader reader(archive, files);
+    ZipReader reader(source.archive, files);
     if (!reader.holds(data.filename().string()))
         throw Stopped(missing(data) + " debera ejecutarse un reenvio en el lugar de Origen");
     if (!reader.holds(log.filename().string()))
         throw Stopped(missing(log) + " EL Envio no se ha generado correctamente\n"
                                      "debera ejecutarse un reenvio en el lugar de Origen");
-    reader.extractTables({data, log}, progress);
+    const Room unpacking = reader.unpacking({data, log});
+    const Room room = source.takes ? source.takes(unpacking, reader.declaredRows(data.filename().string())) : unpacking;
+    reader.extractTables({data, log}, progress, room,
+                         "La recepción de " + text::fromPath(source.archive.filename()).toStdString());
 }
 
 table::Row firstRowOf(const ArrivedTable& log) {
@@ -71,7 +74,7 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
                                         const Progress& progress) {
     const Path data = source.folder / text::toPath(source.name.dataTable());
     const Path log = source.folder / text::toPath(source.name.logTable());
-    extract(source.archive, data, log, files, progress);
+    extract(source, data, log, files, progress);
     try {
         constexpr auto same = ArrivedTable::Columns::Same;
         IncomingPackage package(firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files});

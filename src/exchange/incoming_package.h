@@ -2,6 +2,7 @@
 
 #include "exchange/arrived_table.h"
 #include "exchange/names.h"
+#include "exchange/room.h"
 
 namespace quorvane::exchange {
 
@@ -13,6 +14,9 @@ public:
         std::filesystem::path archive;
         PackageName name;
         std::filesystem::path folder; ///< where the two tables are unpacked; it holds no others
+        /// What the whole work takes, from what the unpacking takes and the rows that the data table declares. When
+        /// it is empty, the unpacking is all.
+        std::function<Room(const Room& unpacking, std::uint64_t rows)> takes = {};
     };
 
     static IncomingPackage unpack(const site::Register& which, const Source& source, table::FileSystem& files,

@@ -21,15 +21,46 @@ void emptyUnprocessed(const site::Site& site) {
         throw table::Error(table::Error::Kind::InUse, unprocessed.path());
 }
 
+std::vector<std::filesystem::path> tablesIn(const std::filesystem::path& recep, const PackageName& name) {
+    return {recep / text::toPath(name.dataTable()), recep / text::toPath(name.logTable())};
+}
+
+/// A package that could not be merged is unpacked again for another try, so nothing of it stays in `Recep`, whatever
+/// it was that failed: on a full disk, its tables are the room that the clerks need. Others may have saved since it
+/// was unpacked, so the room of the merge is weighed again before it begins.
+class RemovedUnlessMerged {
+public:
+    RemovedUnlessMerged(const WorkArea& area, std::vector<std::filesystem::path> tables)
+        : area_(area), tables_(std::move(tables)) {}
+    RemovedUnlessMerged(const RemovedUnlessMerged&) = delete;
+    RemovedUnlessMerged& operator=(const RemovedUnlessMerged&) = delete;
+    ~RemovedUnlessMerged() {
+        if (std::uncaught_exceptions() > failing_)
+            area_.removeFromRecep(tables_);
+    }
+
+private:
+    const WorkArea& area_;
+    std::vector<std::filesystem::path> tables_;
+    int failing_ = std::uncaught_exceptions();
+};
+
 } // namespace
 
 Reception::Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
                      const Progress& progress)
     : site_(site), which_(which), name_(nameOf(which, archive)), area_(site), package_(unpack(archive, progress)) {}
 
+bool Reception::unpacked() const {
+    return area_.holds(tablesIn(area_.recep(), name_));
+}
+
 IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Progress& progress) const {
     area_.emptyRecep(archive);
-    return IncomingPackage::unpack(which_, {archive, name_, area_.recep()}, site_.files(), progress);
+    const auto takes = [this](const Room& unpacking, std::uint64_t rows) {
+        return receptionTakes(site_, which_, unpacking, rows);
+    };
+    return IncomingPackage::unpack(which_, {archive, name_, area_.recep(), takes}, site_.files(), progress);
 }
 
 bool Reception::fromThisSite() const {
@@ -92,6 +123,8 @@ Survey Reception::survey(const Progress& progress) const {
 }
 
 MergeCounts Reception::merge(const Progress& progress, Corrections corrections) const {
+    const RemovedUnlessMerged unpacked(area_, tablesIn(area_.recep(), name_));
+    mergeTakes(site_, which_, package_.records().size()).check("La recepción de " + name_.archive().toStdString());
     table::Table log = site_.open(which_.receptionLog);
     // Nothing writes rows into it, so emptying it ahead of a merge that is then cut off loses nothing.
     if (which_ == site::births)

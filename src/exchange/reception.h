@@ -26,9 +26,13 @@ enum class Corrections { Kept, Replaced };
 class Reception {
 public:
     /// Unpacks and checks the archive; nothing is written to the register. A file that is no package of this register,
-    /// or an unsound one, throws Stopped or a table::Error.
+    /// or an unsound one, throws Stopped or a table::Error; so does, before a byte is unpacked, a reception that would
+    /// leave a disk nearly full (receptionTakes). Its tables stay in `Recep` until the next work empties it, or until
+    /// a merge of them fails.
     Reception(const site::Site& site, const site::Register& which, const std::filesystem::path& archive,
               const Progress& progress = {});
+    /// Whether its tables are still in `Recep`, to be merged.
+    bool unpacked() const;
 
     /// The sender's row of the send log.
     const table::Row& logRow() const { return package_.logRow(); }

@@ -1,6 +1,10 @@
 #include "exchange/work_area.h"
 
 #include "exchange/progress.h"
+#include "exchange/scratch_file.h"
+#include "table/file_names.h"
+
+#include <algorithm>
 
 namespace quorvane::exchange {
 namespace {
@@ -28,6 +32,14 @@ WorkArea::WorkArea(const site::Site& site)
 
 void WorkArea::emptyRecep(const Path& picked) const {
     site::removeFiles(files_, recep_, [&](const Path& file) { return !sameFile(file, picked); });
+}
+
+bool WorkArea::holds(const std::vector<Path>& files) const {
+    return std::ranges::all_of(files, table::existsIgnoringCase);
+}
+
+void WorkArea::removeFromRecep(const std::vector<Path>& files) const noexcept {
+    removeUnpacked(files_, files);
 }
 
 void WorkArea::removeTablesFromBackup() const {

@@ -18,6 +18,10 @@ public:
 
     /// Removes the files that stand directly in `Recep`, but for the archive that the clerk picked.
     void emptyRecep(const Path& picked = {}) const;
+    /// Whether these files all stand in `Recep`.
+    bool holds(const std::vector<Path>& files) const;
+    /// Removes them from `Recep`. A failure here is not the one to report, and the next work removes them.
+    void removeFromRecep(const std::vector<Path>& files) const noexcept;
     void removeTablesFromBackup() const;
     /// Throws Stopped for `Recep`, where the next operation would delete the archive.
     void checkDestination(const Path& directory) const;

@@ -56,6 +56,8 @@ public:
     virtual void syncDirectory(const std::filesystem::path& directory) = 0;
     /// The bytes that new files in the directory may still take on its disk, as this user may use them.
     virtual std::uint64_t available(const std::filesystem::path& directory) = 0;
+    /// Whether new files in the two directories take their room from one disk. Yes, when it cannot tell.
+    virtual bool sameDisk(const std::filesystem::path& one, const std::filesystem::path& other) = 0;
 };
 
 /// The operating system's own files.

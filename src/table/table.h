@@ -77,6 +77,9 @@ public:
     // Bulk work. Each is whole or nothing, and syncs once.
 
     [[nodiscard]] Batch batch();
+    /// The most bytes that a batch of that many appends or rewrites of rows without memo text can take on the
+    /// table's disk until its commit returns: rows, tags and journal. See table_room.cpp.
+    std::uint64_t roomForBatch(std::uint64_t rows) const;
     /// Appends the rows of `source` that are not deleted and pass the filter, cell by cell by column name, and tells
     /// how many. Columns that it lacks stay blank; a value that does not fit is an Error.
     std::size_t appendFrom(const Table& source, const Filter& filter = {});

@@ -1,3 +1,4 @@
+#include "counting_files.h"
 #include "exchange/zip/reader.h"
 #include "office.h"
 #include "support/second_process.h"
@@ -9,52 +10,6 @@ namespace {
 
 using site::deaths, site::defunciones;
 using testing::ElementsAre, testing::IsEmpty;
-
-/// The system's files, counting the bytes written to them, or only to those in one folder.
-class CountingFiles final : public table::FileSystem {
-public:
-    explicit CountingFiles(Path folder = {}) : folder_(std::move(folder)) {}
-
-    std::uint64_t written = 0;
-
-    std::unique_ptr<table::File> open(const Path& path, IfMissing ifMissing) override {
-        auto file = table::systemFiles().open(path, ifMissing);
-        if (!folder_.empty() && path.parent_path() != folder_)
-            return file;
-        return std::make_unique<Counted>(std::move(file), written);
-    }
-    void rename(const Path& from, const Path& to) override { table::systemFiles().rename(from, to); }
-    void remove(const Path& path) override { table::systemFiles().remove(path); }
-    void syncDirectory(const Path& directory) override { table::systemFiles().syncDirectory(directory); }
-    std::uint64_t available(const Path& directory) override { return table::systemFiles().available(directory); }
-
-private:
-    class Counted final : public table::File {
-    public:
-        Counted(std::unique_ptr<table::File> file, std::uint64_t& written)
-            : file_(std::move(file)), written_(written) {}
-
-        const Path& path() const override { return file_->path(); }
-        std::uint64_t size() override { return file_->size(); }
-        std::size_t read(std::uint64_t offset, std::span<char> into) override { return file_->read(offset, into); }
-        void write(std::uint64_t offset, std::string_view bytes) override {
-            written_ += bytes.size();
-            file_->write(offset, bytes);
-        }
-        void resize(std::uint64_t size) override { file_->resize(size); }
-        void sync() override { file_->sync(); }
-        bool tryLock(table::ByteRange range, table::LockMode mode) override { return file_->tryLock(range, mode); }
-        void unlock(table::ByteRange range) noexcept override { file_->unlock(range); }
-        bool stillNamed() override { return file_->stillNamed(); }
-        bool writable() const override { return file_->writable(); }
-
-    private:
-        std::unique_ptr<table::File> file_;
-        std::uint64_t& written_;
-    };
-
-    Path folder_;
-};
 
 /// A sound package of three deaths, unpacked to be tampered with and packed again by `zip`.
 class ForeignPackage : public testing::Test {
@@ -235,7 +190,7 @@ std::optional<std::string> saidOnSmallDisk(const Path& folder, int megabytes,
 
 TEST_F(ForeignPackage, ThatDeclaresMoreReadableRowsThanTheDiskLeavesFreeIsRefusedBeforeAByteIsWritten) {
     // Blank rows are read, and refused only once all of them are on the disk, for their blank keys.
-    constexpr int disk = ZipReader::diskReserve / (1 << 20) + 8;
+    constexpr int disk = Room::reserve / (1 << 20) + 8;
     const std::uint32_t blanks = (disk + 8) * (1 << 20) / defunciones.rowSize();
     flood(blanks, ' ');
     const std::uint64_t declared = file_size(data);
@@ -261,12 +216,10 @@ TEST_F(ForeignPackage, ThatDeclaresMoreReadableRowsThanTheDiskLeavesFreeIsRefuse
     });
     if (!said)
         GTEST_SKIP() << "this machine lets no process mount a disk of its own on a folder";
-    EXPECT_THAT(*said, testing::StartsWith("0||3|No hay espacio para escribir en el archivo " +
-                                           (disa.crutarece() / "SDEF010102030001.dbf").string() + ": "));
-    EXPECT_THAT(*said, testing::EndsWith("las tablas de SDEF010102030001.zip declaran hasta " +
-                                         std::to_string((declared + (1 << 20) - 1) >> 20) +
-                                         " MB, y en el disco quedan " + std::to_string(disk) +
-                                         " MB libres, de los que 64 MB se dejan para que se pueda seguir grabando."));
+    EXPECT_EQ(*said, "0||3|La recepción de SDEF010102030001.zip dejaría en el disco de " + disa.crutarece().string() +
+                         " menos de los 64 MB libres que se dejan para que se pueda seguir grabando.\nOcupa hasta " +
+                         std::to_string((declared + (1 << 20) - 1) >> 20) + " MB, y en el disco quedan " +
+                         std::to_string(disk) + " MB libres.");
     EXPECT_EQ(disa.rows(defunciones).size(), 3U);
 }
 

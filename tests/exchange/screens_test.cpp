@@ -91,6 +91,30 @@ TEST_F(ExchangeScreens, ASendThatIsCancelledOrFailsAnnouncesNoSuccess) {
     EXPECT_EQ(office.states(births), "N");
 }
 
+TEST_F(ExchangeScreens, AReceptionWhoseMergeFailsLeavesNothingInRecepAndStartsAgainFromTheArchive) {
+    Office point("02010003");
+    point.addRecord(deaths);
+    office.receive(deaths, point.send(deaths).archive);
+    point.correct(deaths, 1, "111111111");
+    const Path corrected = point.sendModified(deaths).archive;
+
+    open("frmrecepciondisadef");
+    pick(corrected);
+    clerk.keys("{Alt+I}");
+    auto held = office.open(defunciones).lock(1);
+    EXPECT_TRUE(press("{Alt+P}").startsWith("Otro usuario está modificando el registro 0201000300000001."));
+    EXPECT_THAT(filesIn(office.crutarece()), IsEmpty());
+    EXPECT_FALSE(clerk.shows("cntenvio"));
+    EXPECT_TRUE(clerk.enabled("cmdiniciar"));
+    EXPECT_TRUE(clerk.enabled("cmdsalir"));
+
+    held.reset();
+    clerk.keys("{Alt+I}{Alt+P}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(clerk.text("txtactualizados"), "1");
+    EXPECT_EQ(office.states(deaths), "M");
+}
+
 TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     office.addRecord(births);
     office.addRecord(births);

@@ -82,6 +82,11 @@ std::optional<Corrections> ReceptionScreen::consent() {
 }
 
 void ReceptionScreen::merge() {
+    // A merge that fails leaves nothing of the package to merge: it is to be unpacked again.
+    const auto unpackAgain = qScopeGuard([this] {
+        if (reception_ && !reception_->unpacked())
+            enter(Phase::Choosing);
+    });
     const qint64 announced = reception_->announced();
     if (announced <= 0) {
         const bool births = which_ == site::births;

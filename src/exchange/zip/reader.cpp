@@ -67,12 +67,18 @@ std::uint64_t ZipReader::claimedSize(const std::string& name) const {
 }
 
 void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress) {
+    extractTables(targets, progress, unpacking(targets),
+                  "Desempaquetar " + text::fromPath(file_->path().filename()).toStdString());
+}
+
+void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress,
+                              const Room& room, const std::string& work) {
     std::uint64_t total = 0;
     for (const auto& target : targets) {
         checkNotArchive(target);
         total += claimedSize(target.filename().string());
     }
-    checkRoom(targets);
+    room.check(work);
     Meter meter(progress, Stage::Unpacking, total);
     std::list<ScratchFile> unpacked;
     for (const auto& target : targets)
@@ -89,39 +95,33 @@ void ZipReader::checkNotArchive(const std::filesystem::path& target) const {
                       ",\n donde la tabla se escribiría sobre él. Cópielo a otra carpeta.");
 }
 
-/// 0 when the entry does not begin as a table: its unpacking then refuses it, for what it is.
-std::uint64_t ZipReader::accountedSize(const std::string& name) {
+/// Nothing when the entry does not begin as a table: its unpacking then refuses it, for what it is.
+std::optional<table::DeclaredRows> ZipReader::declared(const std::string& name) {
     const auto entry = find(name);
     if (!entry)
-        return 0;
+        return std::nullopt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> content(zip_fopen_index(handle(), *entry, 0), zip_fclose);
     std::array<char, tableHeaderSize> header{};
     if (!content || zip_fread(content.get(), header.data(), header.size()) != std::ssize(header)) {
         source_.rethrow();
-        return 0;
+        return std::nullopt;
     }
-    return table::accountedSize({header.data(), header.size()}).value_or(0);
+    return table::declaredRows({header.data(), header.size()});
 }
 
-// A table fills the shared disk as it is unpacked, whatever its checks find later, and while the disk is full no
-// clerk's save succeeds. Its header says how large it may grow, and the unpacking never lets it grow past that.
-void ZipReader::checkRoom(const std::vector<std::filesystem::path>& targets) {
-    if (targets.empty())
-        return;
-    const std::uint64_t free = files_.available(targets.front().parent_path());
-    std::uint64_t declared = 0;
-    for (const auto& target : targets) {
-        declared += accountedSize(target.filename().string());
-        if (declared + diskReserve > free) {
-            constexpr std::uint64_t megabyte = 1 << 20;
-            const auto megabytes = [](std::uint64_t count) { return std::to_string(count) + " MB"; };
-            throw table::Error(table::Error::Kind::Full, target,
-                               "las tablas de " + text::fromPath(file_->path().filename()).toStdString() +
-                                   " declaran hasta " + megabytes((declared + megabyte - 1) / megabyte) +
-                                   ", y en el disco quedan " + megabytes(free / megabyte) + " libres, de los que " +
-                                   megabytes(diskReserve / megabyte) + " se dejan para que se pueda seguir grabando");
-        }
-    }
+// A table fills the disk as it is unpacked, whatever its checks find later. Its header says how large it may grow,
+// and the unpacking never lets it grow past that.
+Room ZipReader::unpacking(const std::vector<std::filesystem::path>& targets) {
+    Room room(files_);
+    for (const auto& target : targets)
+        if (const auto rows = declared(target.filename().string()))
+            room.take(target.parent_path(), rows->size());
+    return room;
+}
+
+std::uint64_t ZipReader::declaredRows(const std::string& name) {
+    const auto rows = declared(name);
+    return rows ? rows->count : 0;
 }
 
 void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter) {

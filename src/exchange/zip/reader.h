@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/room.h"
 #include "exchange/scratch_file.h"
 #include "exchange/zip/source.h"
 
@@ -15,17 +16,20 @@ class ZipReader {
 public:
     ZipReader(const std::filesystem::path& archive, table::FileSystem& files);
 
-    /// What an unpacking leaves free on a disk that others share: the saves of a whole office for days, with their
-    /// journals and tags, and a trifle beside any disk that an office works on.
-    static constexpr std::uint64_t diskReserve = 64 << 20;
-
     /// Whether a plain file of that name, in any case, stands at the top of the archive.
     bool holds(const std::string& name) const { return find(name).has_value(); }
     /// Unpacks the entry named like each target. It must be a table file no longer than its own header accounts for,
     /// each of its rows readable, with a sound checksum; the unpacking stops at the first fault, and then leaves no
-    /// file. Nothing is written when what the headers account for would leave less than `diskReserve` free on the
+    /// file. Nothing is written when what the headers account for would leave less than Room::reserve free on the
     /// disk of the targets. A target that is the archive itself throws Stopped.
     void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress);
+    /// The same when `room` says what the whole work takes, its unpacking too, and `work` names it for a refusal.
+    void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress, const Room& room,
+                       const std::string& work);
+    /// What unpacking the entries named like the targets takes, by what their headers account for.
+    Room unpacking(const std::vector<std::filesystem::path>& targets);
+    /// How many rows the header of that entry declares; 0 when it does not begin as a table.
+    std::uint64_t declaredRows(const std::string& name);
     /// Reads an entry through, for its checksum.
     void verify(const std::string& name, Meter& meter);
 
@@ -36,8 +40,7 @@ private:
     std::optional<zip_uint64_t> find(const std::string& name) const;
     std::uint64_t claimedSize(const std::string& name) const;
     void checkNotArchive(const std::filesystem::path& target) const;
-    std::uint64_t accountedSize(const std::string& name);
-    void checkRoom(const std::vector<std::filesystem::path>& targets);
+    std::optional<table::DeclaredRows> declared(const std::string& name);
     void extractTable(ScratchFile& unpacked, Meter& meter);
     void read(const std::string& name, const std::function<void(std::string_view)>& take);
     [[noreturn]] void damaged(const std::string& detail);

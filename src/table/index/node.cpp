@@ -118,6 +118,12 @@ std::size_t Node::countBefore(std::string_view target, bool orEqual) const {
     return low;
 }
 
+std::size_t LeafPacker::leastCapacity(KeyShape shape) {
+    constexpr std::size_t widestRecord = 32;
+    const std::size_t widestSlot = (widestRecord + 2 * std::bit_width(shape.size) + 7) / 8;
+    return std::max<std::size_t>(1, (pageSize - headSize) / (shape.size + widestSlot));
+}
+
 bool LeafPacker::add(const char* key, std::uint32_t record) {
     const std::string_view text(key, lengthWithoutPadding(key, shape_));
     const std::size_t shared = std::ranges::mismatch(text, previous_).in1 - text.begin();

@@ -66,6 +66,10 @@ class LeafPacker {
 public:
     explicit LeafPacker(KeyShape shape) : shape_(shape), countBits_(std::bit_width(shape.size)) {}
 
+    /// The fewest entries that a full leaf holds: keys that share nothing and have no padding, record numbers of 32
+    /// bits. Never less than 1.
+    static std::size_t leastCapacity(KeyShape shape);
+
     /// False when the page is full. The key must stay where it is until the next one has been added.
     [[nodiscard]] bool add(const char* key, std::uint32_t record);
     /// The page, with the place that `node` has in its tree.

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view armedMark = "QVUNDO01";
 constexpr std::string_view groupMark = "QVGRUPO1";
 constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = 32;
-constexpr std::size_t entryHeadSize = 9; // target, offset, length
+constexpr std::size_t entryHeadSize = Journal::entryHeadSize;
 constexpr std::size_t longestEntry = 1 << 20;
 /// In place of the size of an index that the change leaves alone: no file is cut back to it.
 constexpr std::uint64_t indexUntouched = 0xFFFFFFFF;

@@ -31,6 +31,9 @@ public:
     /// This is the moment at which the change takes effect.
     void disarm();
 
+    /// What the journal adds to each range that it keeps: its target, offset and length.
+    static constexpr std::size_t entryHeadSize = 9;
+
 private:
     void flush();
 

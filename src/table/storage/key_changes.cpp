@@ -13,7 +13,11 @@ constexpr std::size_t alwaysFew = 2000;
 } // namespace
 
 KeyChanges::KeyChanges(std::vector<Tag> tags, RecordNumber rowCount)
-    : tags_(std::move(tags)), changes_(tags_.size()), limit_(alwaysFew + rowCount * tags_.size() / costOfAChange) {}
+    : tags_(std::move(tags)), changes_(tags_.size()), limit_(limitFor(rowCount, tags_.size())) {}
+
+std::size_t KeyChanges::limitFor(RecordNumber rowCount, std::size_t tags) {
+    return alwaysFew + rowCount * tags / costOfAChange;
+}
 
 bool KeyChanges::note(RecordNumber record, const RowView* before, const RowView& after) {
     struct Change {

@@ -10,6 +10,9 @@ class KeyChanges {
 public:
     KeyChanges(std::vector<Tag> tags, RecordNumber rowCount);
 
+    /// The most changes to the trees of a table of that many rows and tags: past it the index is built afresh.
+    static std::size_t limitFor(RecordNumber rowCount, std::size_t tags);
+
     /// `before` is null for a new row. Tells whether any key differs. A garbled key cell is an Error.
     bool note(RecordNumber record, const RowView* before, const RowView& after);
     /// False when the index is to be built afresh instead.

@@ -162,6 +162,12 @@ public:
         checked(directory, [&] { return ::statvfs(directory.c_str(), &disk); });
         return std::uint64_t{disk.f_bavail} * disk.f_frsize;
     }
+
+    bool sameDisk(const fs::path& one, const fs::path& other) override {
+        struct stat first {
+        }, second{};
+        return ::stat(one.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0 || first.st_dev == second.st_dev;
+    }
 };
 
 } // namespace

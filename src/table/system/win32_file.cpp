@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace quorvane::table {
@@ -192,6 +193,14 @@ public:
         if (!GetDiskFreeSpaceExW(directory.c_str(), &forThisUser, nullptr, nullptr))
             fail(directory, GetLastError());
         return forThisUser.QuadPart;
+    }
+
+    bool sameDisk(const fs::path& one, const fs::path& other) override {
+        std::array<wchar_t, MAX_PATH + 1> first{}, second{};
+        if (!GetVolumePathNameW(one.c_str(), first.data(), static_cast<DWORD>(first.size())) ||
+            !GetVolumePathNameW(other.c_str(), second.data(), static_cast<DWORD>(second.size())))
+            return true;
+        return CompareStringOrdinal(first.data(), -1, second.data(), -1, TRUE) == CSTR_EQUAL;
     }
 };
 

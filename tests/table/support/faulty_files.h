@@ -34,6 +34,9 @@ public:
     void remove(const std::filesystem::path& path) override;
     void syncDirectory(const std::filesystem::path& directory) override;
     std::uint64_t available(const std::filesystem::path& directory) override;
+    bool sameDisk(const std::filesystem::path& one, const std::filesystem::path& other) override {
+        return systemFiles().sameDisk(one, other);
+    }
 
 private:
     class FaultyFile;
