@@ -50,7 +50,8 @@ public:
 
     /// A check has refused or doubted a value, or the work has been refused or failed. What the clerk typed ahead of it
     /// was meant for boxes or a record that have not come, and would land in the wrong ones: it is dropped, with one
-    /// beep. What is typed from now on counts as usual.
+    /// beep. So is every key and click that comes, each with a beep of its own, until the keyboard has been still for
+    /// `stillness`; a question that the refusal raises is answered only after that rest. The first key after it counts.
     void refuse();
 
     /// Refuses, and says why in a note that goes away at the next key or click.
@@ -72,6 +73,9 @@ public:
 
     /// Replaces the wait for the next input, for a caller that makes the input itself.
     void setWait(Action wait) { wait_ = std::move(wait); }
+
+    /// Replaces the clock by which the keyboard's rest after a refusal is timed, for a caller that keeps the time.
+    void setClock(Clock clock) { queue_.setClock(std::move(clock)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -168,6 +168,8 @@ void Desk::refuse() {
     QCoreApplication::processEvents();
     queue_.discard();
     QApplication::beep();
+    // And so were the keys that come until the clerk, having heard it, stops.
+    queue_.holdUntilStill();
 }
 
 void Desk::pause(std::chrono::milliseconds time) {

@@ -104,6 +104,49 @@ void InputQueue::release(const Pointing& pointing) {
     QCoreApplication::sendEvent(pointing.window, &event);
 }
 
+void InputQueue::holdUntilStill() {
+    holding_ = true;
+    stirred_ = clock_();
+}
+
+/// Whether a hold drops the input. A key or a button, pressed or let go, stirs; the motion of the pointer does not,
+/// since a hand resting on the mouse is still.
+bool InputQueue::heldBack(const QEvent& event) {
+    static constexpr std::array stirs{QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
+                                      QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick};
+    if (!holding_ || std::ranges::find(stirs, event.type()) == stirs.end())
+        return false;
+    const auto now = clock_();
+    if (now - stirred_ >= stillness) {
+        holding_ = false;
+        return false;
+    }
+    stirred_ = now;
+    deadKey_ = 0;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (const auto& key = static_cast<const QKeyEvent&>(event);
+            !isModifier(key.key()) && !accentOf(key.key()) && !heldDown(key))
+            QApplication::beep();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        QApplication::beep();
+        return true;
+    default:
+        // The release of a key goes nowhere in any case; a button's release is let go, so that nothing stays pressed.
+        return event.type() != QEvent::MouseButtonRelease;
+    }
+}
+
+/// Whether the press repeats a key that is being held down.
+bool InputQueue::heldDown(const QKeyEvent& event) {
+    const bool repeated = event.isAutoRepeat() && event.timestamp() - pressedAt_ >= shortestHold;
+    if (!repeated)
+        pressedAt_ = event.timestamp();
+    return repeated;
+}
+
 bool InputQueue::eventFilter(QObject* watched, QEvent* event) {
     if (releasing_)
         return false;
@@ -113,6 +156,8 @@ bool InputQueue::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!watched->isWindowType())
         return false;
+    if (heldBack(*event))
+        return true;
 
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -141,9 +186,7 @@ void InputQueue::addKey(const QKeyEvent& event) {
     Key key{.code = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key(),
             .modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier),
             .text = event.text(),
-            .repeated = event.isAutoRepeat() && event.timestamp() - pressedAt_ >= shortestHold};
-    if (!key.repeated)
-        pressedAt_ = event.timestamp();
+            .repeated = heldDown(event)};
     if (const Accent* accent = accentOf(std::exchange(deadKey_, 0)))
         key.text = composed(*accent, key.text);
     inputs_.emplace_back(std::move(key));

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -31,6 +32,13 @@ struct Pointing {
 
 using Input = std::variant<Key, Pointing>;
 
+using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+/// How long the keyboard must rest before a key counts again after a refusal. A clerk who hears the beep has stopped
+/// within half a second; keying steadily, at 3 to 12 keys a second and slower while reading a hard hand, leaves gaps of
+/// a third of a second at most, so no stream of keys ends the hold while it comes.
+inline constexpr std::chrono::milliseconds stillness{1000};
+
 /// Takes every key and click away from Qt and keeps them in the order in which the clerk made them.
 ///
 /// A clerk types ahead of the screen. Left to Qt, those keys would go to whichever widget had the focus when they
@@ -49,6 +57,15 @@ public:
     /// that nothing is left pressed; it clicks nothing without its press.
     void discard();
 
+    /// From now on every key and click that comes is dropped as it comes, each with a beep, until the keyboard has been
+    /// still for `stillness`: a clerk keying heads-down is never ahead of the program, and the keys of the moment
+    /// before the beep was heard would land in the wrong boxes. Any key or button, pressed or let go, keeps the hold;
+    /// a key held down beeps once, and a button is let go as ever. The first key after the rest counts.
+    void holdUntilStill();
+
+    /// Where the time of the hold comes from: the monotonic clock, unless a test keeps a clock of its own.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
     /// Hands a taken input to Qt for its ordinary effect.
     static void release(const Key& key, QObject& receiver);
     void releaseToPopup(const Key& key, QWidget& popup);
@@ -56,6 +73,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool heldBack(const QEvent& event);
+    bool heldDown(const QKeyEvent& event);
     void addKey(const QKeyEvent& event);
     void addPointing(QWindow& window, const QMouseEvent& event);
 
@@ -64,6 +83,9 @@ private:
     quint64 pressedAt_ = 0;
     QPointF lastPointer_;
     bool releasing_ = false;
+    Clock clock_ = std::chrono::steady_clock::now;
+    bool holding_ = false;
+    std::chrono::steady_clock::time_point stirred_; ///< When a hold began, or its last key or click came.
 };
 
 } // namespace quorvane::forms

@@ -124,6 +124,7 @@ TEST_F(BirthEntry, ARefusedBoxKeepsTheCursorAndSaysWhy) {
         {"_18/Text10", "16", " Numero de Hijos Fallecidos Invalido\n No esta dentro del Rango( 0-15)"},
     };
     for (const auto& [box, keys, said] : cases) {
+        clerk.rest();
         clerk.hover("cmdcancelar");
         clerk.click("Cont9/Text3");
         clerk.click(box);
@@ -134,9 +135,11 @@ TEST_F(BirthEntry, ARefusedBoxKeepsTheCursorAndSaysWhy) {
 
 TEST_F(BirthEntry, UpAndEscLeaveABoxUncheckedButNotTheLocality) {
     clerk.keys("\n3");
+    clerk.rest();
     clerk.keys("{Up}");
     EXPECT_EQ(clerk.cursor(), "txtnumformat");
     clerk.keys("\n\n");
+    clerk.rest();
     clerk.keys("{Esc}");
     EXPECT_EQ(clerk.validation(), "");
     EXPECT_EQ(clerk.cursor(), "txtsexo");
@@ -145,6 +148,7 @@ TEST_F(BirthEntry, UpAndEscLeaveABoxUncheckedButNotTheLocality) {
     clerk.keys("{Alt+N}10503202401010177{Up}");
     EXPECT_EQ(clerk.validation(), "Codigo de Centro Poblado\nNo Existe");
 
+    clerk.rest();
     clerk.keys("{Backspace}{Esc}\n\n");
     EXPECT_EQ(clerk.cursor(), "cmdNuevo");
     EXPECT_EQ(clerk.text("_18/Text9"), "");

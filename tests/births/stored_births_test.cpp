@@ -105,6 +105,7 @@ TEST_F(StoredBirths, ACorrectionChecksEveryMoveAndIsGivenUpWithoutATrace) {
     open("frmmodif_11");
     clerk.keys("{Alt+M}7{Up}{Esc}");
     EXPECT_EQ(clerk.validation(), "Tipo de Sexo Invalido (solo 1 o 2)");
+    clerk.rest();
     clerk.keys("1");
     clerk.click("_18/Text9");
     clerk.keys("{End}{Backspace}9\n{Backspace}1\n{Backspace}2\n");
@@ -114,6 +115,7 @@ TEST_F(StoredBirths, ACorrectionChecksEveryMoveAndIsGivenUpWithoutATrace) {
     clerk.keys("{Up}7");
     EXPECT_EQ(clerk.cursor(), "txtsexo");
 
+    clerk.rest();
     clerk.click("cmdRegresa");
     EXPECT_EQ(clerk.cursor(), "Grid1");
     EXPECT_TRUE(isFree(3));

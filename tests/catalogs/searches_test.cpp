@@ -161,9 +161,12 @@ TEST_F(SearchWindows, TheCentresWidenFromTheDistrictToTheProvinceToTheWholeCatal
 TEST_F(SearchWindows, BackspaceDoesNotRunOutOfTheCentreBox) {
     open("frmbuscpoblado");
     clerk.keys("v{Backspace}{Backspace}");
+    clerk.rest();
     clerk.click("GridUbigeo");
+    clerk.rest();
     clerk.keys("\n");
     EXPECT_EQ(clerk.cursor(), "txtdescripcion");
+    clerk.rest();
     clerk.keys("\n");
     EXPECT_EQ(clerk.cursor(), "GridUbigeo");
     clerk.keys("{Esc}");

@@ -41,15 +41,19 @@ TEST_F(CauseDialogs, ACodeThatIsNoExternalCauseOfTheCatalogIsRefused) {
     EXPECT_EQ(clerk.text("Label1"),
               "La causa S062 no puede ser causa basica !\nInforme la Causa Externa adecuada (CIE-10): ");
     clerk.keys("{Enter}");
+    clerk.rest();
     clerk.keys("a09{Enter}");
     EXPECT_EQ(clerk.text("aviso"), "El código informado no es válido !\n   (debe empezar con V,W,X ó Y)   ");
     EXPECT_EQ(clerk.text("txtcodigo"), "A09");
+    clerk.rest();
     clerk.keys("Y999");
     EXPECT_EQ(clerk.text("aviso"), "La Causa Externa Y999 no exíste en el CIE-10 !");
     EXPECT_EQ(clerk.text("txtcodigo"), "");
+    clerk.rest();
     clerk.keys("W{Enter}");
     EXPECT_EQ(clerk.text("txtcodigo"), "W");
     EXPECT_EQ(clerk.screen(), "cbext");
+    clerk.rest();
     clerk.keys("{Esc}");
 }
 

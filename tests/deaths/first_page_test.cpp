@@ -46,6 +46,7 @@ TEST_F(FirstPage, EachBoxRefusesInItsOwnWordsAndKeepsTheCursor) {
         {"Cnt5LugFecFall/txtcodloca", "7{Up}", "Codigo de Centro Poblado\nNo Existe"},
     };
     for (const auto& [box, keys, refusal] : cases) {
+        clerk.rest();
         type(box, keys);
         EXPECT_EQ(clerk.validation(), refusal) << box.toStdString();
         EXPECT_EQ(clerk.cursor(), box.section('/', -1));
@@ -57,11 +58,13 @@ TEST_F(FirstPage, ThePointerLiftsACheckOnThisPageOnlyAndTypingRestoresIt) {
     clerk.hover("Cnt2ideFalle", QPoint(3, 3));
     clerk.keys("7");
     EXPECT_EQ(clerk.cursor(), "txtsexo");
+    clerk.rest();
     clerk.hover("Cnt2ideFalle", QPoint(4, 4));
     clerk.keys("\n");
     EXPECT_EQ(clerk.cursor(), "txtedad");
 
     type("txtcoddecla", "7");
+    clerk.rest();
     clerk.hover("Cnt8MueMuje", QPoint(3, 3));
     clerk.keys("{Tab}");
     EXPECT_EQ(clerk.cursor(), "txtcoddecla");
@@ -122,6 +125,7 @@ TEST_F(FirstPage, AnOccupationIsCheckedOrPicked) {
                     "1"
                     "123456");
     EXPECT_EQ(clerk.validation(), " Codigo de Ocupacion Invalido");
+    clerk.rest();
     clerk.keys("{F2}agricultor\n\n");
     EXPECT_EQ(texts({"txtcodocupa", "txtdesocupa"}), "601|AGRICULTOR");
     EXPECT_EQ(clerk.cursor(), "txtdpto");
@@ -136,8 +140,10 @@ TEST_F(FirstPage, AResidenceMayBeUnknownAndThenTurnOutToBeAbroad) {
 
     clerk.keys("{Up}0077");
     EXPECT_EQ(clerk.validation(), "CONTINENTE NO EXISTE");
+    clerk.rest();
     clerk.keys("0477");
     EXPECT_EQ(clerk.validation(), "CODIGO PAIS NO EXISTE");
+    clerk.rest();
     clerk.keys("99");
     EXPECT_EQ(clerk.cursor(), "txtcalle");
 
@@ -165,9 +171,12 @@ TEST_F(FirstPage, ANewLocalityIsAddedToTheCatalogOnceItHasAName) {
                                "0101\n");
     EXPECT_EQ(clerk.validation(),
               "Codigo de Centro Poblado no pertenece al Departamento\nespecificado.Debe iniciar con '010102'");
+    clerk.rest();
     clerk.keys("010102\n");
     EXPECT_EQ(clerk.validation(), "Codigo de Centro Poblado Debe\ntener 10 digitos");
+    clerk.rest();
     clerk.keys("0101020777");
+    clerk.rest();
     clerk.keys("{Alt+N}");
     EXPECT_EQ(clerk.cursor(), "txtcodloca");
 
@@ -191,6 +200,7 @@ TEST_F(FirstPage, APendingLocalityIsDroppedWithItsCodeAndNeverAddedTwice) {
         type("Cnt1RegCivil/txtdpto", "010102"
                                      "0101020777");
         EXPECT_EQ(clerk.message(), "Codigo de Localidad no Existe\nDesea Crearlo?");
+        clerk.rest();
         clerk.keys("\n");
     };
     for (const QString drop : {"\n{Up}", "{Up}{Backspace}\n", "{Up}0101020001", "{Alt+C}\n{Alt+N}"}) {

@@ -135,6 +135,7 @@ TEST_F(DeathMaintenance, TheSuggestionShowsWhileTheCursorStaysOnItsButton) {
     EXPECT_FALSE(clerk.shows("CNTCAUSA"));
 
     type("txtcausabasica", "S069");
+    clerk.rest();
     clerk.keys("\nx59\n");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "X59|");
 }

@@ -145,6 +145,7 @@ TEST_F(Review, ACorrectionChangesOnlyTheCauseAndIsCountedUnderEachOfItsFaults) {
     EXPECT_EQ(clerk.validation(), " Codigo 'S000' No puede ser Causa Basica\n Teclee algo para regresar y modificar");
     EXPECT_FALSE(clerk.enabled("Grid1") || clerk.enabled("opcionfiltro") || clerk.enabled("Command5"));
 
+    clerk.rest();
     clerk.keys("c61");
     const QString title = catalogs::IcdCatalog(site).describe("C61");
     EXPECT_EQ(clerk.text("txtdes_bas"), text::upper(title));
@@ -186,6 +187,7 @@ TEST_F(Review, ARefusedCodeCanBeGivenUpButNotSavedByWayOfCancelar) {
         EXPECT_EQ(clerk.message(), "");
         EXPECT_TRUE(clerk.validation().startsWith(" Codigo CIE-10 'Q7' no existe"));
         EXPECT_EQ(clerk.cursor(), "txtcau_bas");
+        clerk.rest();
         giveUp();
         EXPECT_EQ(clerk.cursor(), "Grid1");
         EXPECT_EQ(clerk.text("txtcau_bas") + clerk.validation(), "R99");
@@ -202,6 +204,7 @@ TEST_F(Review, TheSaveKeepsAndHeedsWhatAnotherWorkstationChangedMeanwhile) {
     EXPECT_EQ(clerk.validation(), " 'C61' es incompatible con el sexo 'Femenino'\n verifique informacion ");
     EXPECT_EQ(cause(record), "R99");
 
+    clerk.rest();
     clerk.keys("I219\n\n");
     EXPECT_EQ(cause(record), "I219 corrected");
     EXPECT_EQ(stored(record, {defunciones.da31sexo, defunciones.da32edad}), "2|71");

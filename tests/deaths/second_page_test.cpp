@@ -17,6 +17,7 @@ TEST_F(SecondPage, ACodedLineIsConfirmedUnlessItsAgeWasDoubtedOrThePointerCrosse
     clerk.keys("n");
     EXPECT_EQ(clerk.cursor(), "txtcie10a");
     EXPECT_EQ(clerk.validation(), "");
+    clerk.rest();
     clerk.keys("\ns\n");
     EXPECT_EQ(texts({"txtcie10a", "tla"}), "J189|Ignorado");
 
@@ -47,6 +48,7 @@ TEST_F(SecondPage, AnIntervalIsJudgedOnlyAfterTyping) {
     EXPECT_EQ(clerk.validation(),
               " El tiempo de la enfermedad es mayor que la edad\n especificada  70A (verifique informacion)");
     EXPECT_EQ(clerk.text("tla"), "71 Años");
+    clerk.rest();
     clerk.keys("3m\n{Up}\n\n\n\n");
     EXPECT_EQ(texts({"tla", "tlb"}), "3 Meses|");
     EXPECT_EQ(clerk.cursor(), "txtcausac");
@@ -94,14 +96,17 @@ TEST_F(SecondPage, F4ClosesTheGapsAndTakesTheExternalCauseOfAnInjury) {
 
 TEST_F(SecondPage, AnInjuryAsBasicCauseGivesWayToItsExternalCause) {
     type("txtcausabasica", "S069");
+    clerk.rest();
     clerk.keys("{Alt+N}");
     EXPECT_EQ(clerk.cursor(), "txtcausabasica");
     clerk.keys("\n");
+    clerk.rest();
     clerk.keys("\n{Esc}");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "S069|");
     EXPECT_EQ(clerk.cursor(), "txtcodviole");
 
     clerk.keys("{Up}\n");
+    clerk.rest();
     clerk.keys("\nw19\n");
     EXPECT_EQ(texts({"txtcausabasica", "txtcie10d"}), "W19|W19");
     EXPECT_EQ(clerk.text("txtcausad"), clerk.text("txtdescausabasica"));

@@ -61,24 +61,76 @@ TEST_F(Keying, WhatWasTypedAheadOfARefusalIsDroppedAndWhatFollowsItCounts) {
         EXPECT_EQ(clerk.desk.refusals(), refusals + 1) << upTo;
 
         // Answering No to the question keeps the cursor in the box, which refuses nothing more.
+        clerk.rest();
         clerk.keys(after);
         EXPECT_EQ(clerk.cursor(), cursorAfter) << upTo;
         EXPECT_EQ(clerk.desk.refusals(), refusals + 1) << upTo;
     }
 }
 
+TEST_F(Keying, WhatComesAfterARefusalIsDroppedUntilTheClerkHasRestedAndThenCounts) {
+    using namespace std::chrono_literals;
+    // At a clerk's pace the program is never behind: each key comes on its own, well after the refusal.
+    const auto keyAtPace = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            clerk.rest(150ms);
+            clerk.keys(key);
+        }
+    };
+    clerk.keys("1ana\n101");
+    EXPECT_EQ(clerk.message(), "Confirma la edad?");
+    keyAtPace("n30\n");
+    clerk.click("Sí");
+    clerk.rest(stillness - 1ms);
+    clerk.keys("n");
+    EXPECT_EQ(clerk.message(), "Confirma la edad?");
+    EXPECT_EQ(clerk.text("edad"), "101");
+
+    clerk.rest();
+    clerk.keys("n");
+    EXPECT_EQ(clerk.message(), "");
+    keyAtPace("30\n");
+    EXPECT_EQ(clerk.text("edad"), "30");
+    EXPECT_EQ(clerk.cursor(), "fecha");
+
+    // A box that refuses holds what comes after too, and the click that comes last.
+    clerk.start([&] {
+        screen().sex.clear();
+        screen().name.clear();
+        screen().cursor().place(screen().sex);
+    });
+    clerk.keys("7");
+    keyAtPace("1pepe\n");
+    clerk.click("grabar");
+    EXPECT_EQ(clerk.text("sexo") + '|' + clerk.text("nombre") + '|' + clerk.cursor(), "7||sexo");
+    clerk.rest();
+    clerk.keys("2pepe\n");
+    EXPECT_EQ(clerk.text("sexo") + '|' + clerk.text("nombre") + '|' + clerk.cursor(), "2|PEPE|edad");
+    EXPECT_EQ(saved, QStringList());
+}
+
 TEST_F(Keying, ARefusedValueHoldsTheCursorAgainstEveryWayOut) {
     clerk.keys("7");
     EXPECT_EQ(clerk.validation(), "Sexo\nUse 1 o 2");
-    clerk.keys("\n{Tab}{Up}{Shift+Tab}{PgDown}{Alt+G}");
+    // Each way is tried once the hold of the refusal before it has ended, and is refused in its turn.
+    const auto refusals = clerk.desk.refusals();
+    for (const char* way : {"\n", "{Tab}", "{Up}", "{Shift+Tab}", "{PgDown}", "{Alt+G}"}) {
+        clerk.rest();
+        clerk.keys(way);
+    }
+    clerk.rest();
     clerk.click("edad");
+    clerk.rest();
     clerk.click("grabar");
+    clerk.rest();
     clerk.clickTab(1);
+    EXPECT_EQ(clerk.desk.refusals(), refusals + 9);
     EXPECT_FALSE(screen().cursor().moveTo(screen().note));
     EXPECT_EQ(clerk.cursor(), "sexo");
     EXPECT_EQ(screen().pages.front(), 0);
     EXPECT_TRUE(clerk.shows("Cntayuda1"));
 
+    clerk.rest();
     clerk.keys("1");
     EXPECT_EQ(clerk.validation(), "");
     EXPECT_EQ(clerk.cursor(), "nombre");
@@ -263,6 +315,7 @@ TEST_F(Keying, BackspaceGoesBackFromAnEmptyBoxUnlessTheGuardHolds) {
     EXPECT_EQ(clerk.cursor(), "nombre");
     clerk.keys("{Backspace}{Backspace}{Backspace}");
     EXPECT_EQ(clerk.cursor(), "nombre");
+    clerk.rest();
     clerk.keys("{Tab}");
     EXPECT_EQ(clerk.cursor(), "edad");
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -132,6 +133,62 @@ TEST(InputQueue, ADiscardDropsEveryKeyAndClickButLeavesNothingPressed) {
     ASSERT_TRUE(second && std::holds_alternative<Key>(*second));
     EXPECT_EQ(std::get<Key>(*second).text, "e");
     EXPECT_TRUE(queue.empty());
+}
+
+TEST(InputQueue, AHoldDropsWhatComesUntilTheKeyboardHasRestedAndTakesTheFirstKeyAfter) {
+    using namespace std::chrono_literals;
+    InputQueue queue;
+    QWindow window;
+    std::chrono::steady_clock::time_point now;
+    queue.setClock([&] { return now; });
+    const auto at = [&](std::chrono::milliseconds time, QEvent* event) {
+        now = std::chrono::steady_clock::time_point(time);
+        QCoreApplication::postEvent(&window, event);
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto key = [](QEvent::Type type, Qt::Key code, const QString& text, bool repeat = false) {
+        return new QKeyEvent(type, code, {}, text, repeat);
+    };
+    const auto point = [](QEvent::Type type, Qt::MouseButtons held, QPointF at = {5, 5}) {
+        const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        return new QMouseEvent(type, at, at, button, held, {});
+    };
+    const auto taken = [&] {
+        QStringList inputs;
+        while (const auto input = queue.take()) {
+            if (const auto* typed = std::get_if<Key>(&*input))
+                inputs << typed->text;
+            else
+                inputs << (std::get<Pointing>(*input).type == QEvent::MouseMove ? "move" : "release");
+        }
+        return inputs.join(' ');
+    };
+
+    queue.holdUntilStill();
+    at(300ms, key(QEvent::KeyPress, Qt::Key_A, "a"));
+    // A key let go stirs, and so does a key held down; the rest is measured from the last of them.
+    at(350ms, key(QEvent::KeyRelease, Qt::Key_A, "a"));
+    at(1300ms, key(QEvent::KeyPress, Qt::Key_B, "b"));
+    at(1800ms, key(QEvent::KeyPress, Qt::Key_B, "b", true));
+    at(2700ms, point(QEvent::MouseButtonPress, Qt::LeftButton));
+    at(2710ms, point(QEvent::MouseButtonRelease, {}));
+    // A moving pointer is no stir, and reaches the screen.
+    at(3000ms, point(QEvent::MouseMove, {}, {9, 9}));
+    at(3700ms, key(QEvent::KeyPress, Qt::Key_Dead_Acute, {}));
+    at(4699ms, key(QEvent::KeyPress, Qt::Key_C, "c"));
+    EXPECT_EQ(taken(), "release move");
+
+    // The accent typed in the hold is gone with it.
+    at(5699ms, key(QEvent::KeyPress, Qt::Key_E, "e"));
+    at(5750ms, key(QEvent::KeyPress, Qt::Key_F, "f"));
+    EXPECT_EQ(taken(), "e f");
+
+    // Once over, a hold holds nothing more until the next refusal.
+    at(5760ms, key(QEvent::KeyPress, Qt::Key_G, "g"));
+    queue.holdUntilStill();
+    at(6000ms, key(QEvent::KeyPress, Qt::Key_H, "h"));
+    at(7000ms, key(QEvent::KeyPress, Qt::Key_I, "i"));
+    EXPECT_EQ(taken(), "g i");
 }
 
 } // namespace

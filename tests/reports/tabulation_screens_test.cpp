@@ -158,6 +158,7 @@ TEST_F(TabulationScreens, APerDistrictScreenDoesNothingUntilAnOptionIsChosen) {
 TEST_F(TabulationScreens, AnImpossibleDateIsNotTakenForAnEmptyOne) {
     open("_frmrepvarios2");
     clerk.keys("31022024");
+    clerk.rest();
     clerk.click("Command2");
     EXPECT_EQ(clerk.screen(), "_frmrepvarios2");
     EXPECT_EQ(clerk.cursor(), "txtFecIni");

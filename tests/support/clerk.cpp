@@ -33,6 +33,7 @@ void settleLayouts() {
 
 Clerk::Clerk(MainWindow window) {
     desk.setWait([this] { fiber_.pause(); });
+    desk.setClock([this] { return now_; });
     desk.resize(1366, 740);
     desk.winId();
     if (window == MainWindow::Shown)
@@ -127,8 +128,10 @@ QString Clerk::messageTitle() const {
 
 QString Clerk::dismiss() {
     QString said = message();
-    if (!said.isEmpty())
+    if (!said.isEmpty()) {
+        rest();
         keys("\n");
+    }
     return said;
 }
 

@@ -15,6 +15,9 @@ namespace quorvane::tests {
 ///     EXPECT_EQ(clerk.message(), "Seguro de Grabar");
 ///     clerk.keys("{Alt+N}");
 ///
+/// After a refusal, keys count again only once the clerk has rested: the clerk's clock stands still between calls, so a
+/// test that types on after a refusal says so with rest().
+///
 /// Declare the clerk after whatever its screens refer to: they close when it is destroyed.
 class Clerk {
 public:
@@ -36,6 +39,10 @@ public:
     /// {Shift+Tab} {Backspace} {PgDown}; "\n" is Enter too.
     void keys(const QString& text);
 
+    /// Keeps the keyboard still for a while: by default, as long as a clerk does who has heard a refusal's beep, which
+    /// ends its hold.
+    void rest(std::chrono::milliseconds time = forms::stillness) { now_ += time; }
+
     /// The pointer, on the middle of a widget or on a point of it.
     void click(const QString& name, std::optional<QPoint> at = {});
     void hover(const QString& name, std::optional<QPoint> at = {});
@@ -51,7 +58,7 @@ public:
     [[nodiscard]] QString message() const;
     [[nodiscard]] QString messageTitle() const;
 
-    /// Presses the default button of the message box on top, and returns its text.
+    /// Reads the message box on top, which takes a rest, presses its default button, and returns its text.
     QString dismiss();
 
     /// What the validation panel of the screen on top says, its lines separated by "\n"; empty while it is hidden.
@@ -78,6 +85,7 @@ private:
     [[nodiscard]] QWidget& widget(const QString& name) const;
     void point(const QWidget& widget, std::optional<QPoint> at, std::initializer_list<QEvent::Type> events);
 
+    std::chrono::steady_clock::time_point now_;
     Fiber fiber_{[this] { desk.serve(); }};
 };
 
