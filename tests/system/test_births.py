@@ -36,7 +36,7 @@ TWIN = dict.fromkeys(SINGLE, "") | dict(
     a16codoma="08", a17codecm="06", a18nhmav=3, a18nhmfa=0, a18nhmayn=0, a18totembz=2, a19adirecc="SU CASA",
     xxcoddep="01", xxcodprov="01", xxcoddist="99", incfinscri=date(2020, 3, 1))
 
-# The form takes "00" for her birthplace alone: as her residence it is refused, and once the beep is heard, typed over.
+# The form takes "00" for her birthplace alone: as her residence it is refused, and after the beep and a rest, typed over.
 FOREIGN_REFUSED, FOREIGN_AFTER = SINGLE_KEYS.replace("010000123", "010000124").split("010201" "020101")
 FOREIGN_REFUSED += "00"
 FOREIGN_AFTER = "010201" "000407" + FOREIGN_AFTER
@@ -88,6 +88,7 @@ class Births(SystemTest):
         clerk.keys(BIRTHS_MENU + "n" + "".join(f"\n{keys}\n\n" for keys in (SINGLE_KEYS, TWIN_KEYS)) +
                    "\n" + FOREIGN_REFUSED)
         clerk.wait_for_bells(1)
+        clerk.rest()
         clerk.keys(FOREIGN_AFTER + "\n\n")
         wait_until(lambda: len(office.rows("nacidviv")) == 3)
         self.assertEqual(births(), expected)
@@ -124,21 +125,24 @@ class Births(SystemTest):
         clerk.keys_while_busy(f"\n{SINGLE_KEYS}\n\n" f"\n{SINGLE_KEYS}\n\n")
         self.assertEqual(clerk.wait_for_bells(1), 1)
         # The first Esc puts the message away, the second goes to "Cancelar", where no box blinks.
+        clerk.rest()
         clerk.keys("{Esc}{Esc}")
         refused_ahead = clerk.screenshot(self.folder / "typed-ahead.png")
         # Cancelled, begun again, and refused with nothing typed ahead: the screen is the same.
         clerk.keys("\n\n" "\n" "010000123")
         clerk.wait_for_bells(2)
+        clerk.rest()
         clerk.keys("{Esc}{Esc}")
         self.assertEqual(clerk.screenshot(self.folder / "alone.png"), refused_ahead)
 
         # Backspace past the emptied first surname of the inscribed stays in silence, and the rest of the certificate,
-        # typed ahead of it, goes nowhere; typed again once the beep is heard, it is saved.
+        # typed ahead of it, goes nowhere; typed again once the beep is heard and the clerk has stopped, it is saved.
         names = "Soto\nMuñoz\nInés\n"
         head, tail = SINGLE_KEYS.replace("010000123", "010000125").split(names)
         clerk.keys("\n\n" "\n")
         clerk.keys_while_busy(head + "Soto" + "{Backspace}" * 5 + names + tail + "\n\n")
         clerk.wait_for_bells(3)
+        clerk.rest()
         clerk.keys(names + tail + "\n\n")
         wait_until(lambda: len(office.rows("nacidviv")) == 2)
         clerk.wait_for("frmingreso_32")

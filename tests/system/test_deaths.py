@@ -151,6 +151,7 @@ class Deaths(SystemTest):
         clerk.wait_for("mensaje")
         clerk.screenshot(self.folder / "doubt.png")
         self.assertEqual(clerk.screen(), "mensaje")
+        clerk.rest()
         clerk.keys(answer + "\n\n" + death_keys(identity="otro\n\n\n\n\n") + "\n\n{Alt+S}")
         clerk.keys("{Alt+I}m")
         clerk.wait_for("frmmodifdef_05")

@@ -10,7 +10,8 @@
             wait_until(lambda: len(office.rows("defunciones")) == 1)
 
 The program takes keys strictly in order, so a test types on without waiting, and then waits for what must come of it.
-Only a refusal drops the keys typed ahead of it, with a beep: a test that types on after one waits for the beep.
+Only a refusal drops the keys typed ahead of it, with a beep, and every key that comes after it, each with a beep, until
+the keyboard has been still for a moment: a test that types on after one rests first, as the clerk does.
 By hand: QUORVANE_BIN=build/bin /usr/bin/python3 tests/system/test_shell.py
 """
 
@@ -29,6 +30,7 @@ import dbfread
 BIN = Path(os.environ["QUORVANE_BIN"]).resolve()
 PASSWORD = "secreto"
 PATIENCE = int(os.environ.get("QUORVANE_PATIENCE", 120))  # seconds
+STILLNESS = 1.0  # seconds of a still keyboard that end a refusal's hold: forms::stillness in the program
 
 KEY_NAMES = {"Enter": "Return", "Esc": "Escape", "Backspace": "BackSpace", "PgUp": "Prior", "PgDown": "Next",
              "Space": "space", "Del": "Delete", "Alt": "alt", "Ctrl": "ctrl", "Shift": "shift"}
@@ -56,6 +58,12 @@ def keysyms(text):
             yield "Return"
         else:
             yield from ACCENTED.get(character, [f"0x{keysym_of(character):x}"])
+
+
+def beeping(text):
+    """How many beeps the keys of a text give while a refusal holds them: one each, but for an accent, which is half of
+    the letter that follows it."""
+    return sum(not keysym.startswith("dead_") for keysym in keysyms(text))
 
 
 def keysym_of(character):
@@ -138,6 +146,7 @@ class Workstation:
         self._heard = 0  # the lines of the file that were the listener's own bells
         self._listener = None
         self._clipboard = None
+        self._typed = time.monotonic()  # when the last key was sent
         self.program = None
 
     def close(self):
@@ -164,6 +173,17 @@ class Workstation:
         """Types while the program runs; `delay` is the milliseconds between keys, as a clerk's steady pace."""
         self._keep_keys_for(text)
         self._run("xdotool", "key", "--delay", str(delay), *keysyms(text))
+        self._typed = time.monotonic()
+
+    def rest(self):
+        """Keeps the keyboard still until a refusal's hold is over, as a clerk does who has heard the beep: for the
+        program's pause and a little more, counted from the last key sent or, while the bells are heard, from the last
+        beep, which the program gives only once it has taken a key that it drops."""
+        heard, quiet = self._listener and self.bells(), self._typed
+        while time.monotonic() - quiet < STILLNESS + 0.5:
+            time.sleep(0.03)
+            if self._listener and (count := self.bells()) != heard:
+                heard, quiet = count, time.monotonic()
 
     def copy(self, text):
         """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""

@@ -1,0 +1,77 @@
+"""Births keyed as a clerk keys them, steadily and heads-down, the program never paused: a refusal holds every key that
+comes after it until the clerk has stopped, and where nothing is refused, every key counts."""
+
+import unittest
+
+from test_births import BIRTHS_MENU, SINGLE, SINGLE_KEYS
+from workstation import SystemTest, beeping, wait_until
+
+# Milliseconds between keys: a fast clerk, a steady one and a slow one. None of them is ever ahead of the program.
+PACES = (60, 150, 300)
+
+
+class BirthsAtAClerksPace(SystemTest):
+    maxDiff = None
+
+    def keyed(self, office):
+        return [{column: row[column] for column in SINGLE} for row in office.rows("nacidviv")]
+
+    def test_a_certificate_keyed_twice_stops_at_its_number_until_the_clerk_has_rested(self):
+        office = self.installation()
+        clerk = self.log_in(office)
+        clerk.hear_bells()
+        clerk.keys(BIRTHS_MENU + "n")
+        clerk.wait_for("frmingreso_32")
+        clerk.keys(f"\n{SINGLE_KEYS}\n\n")
+        wait_until(lambda: len(office.rows("nacidviv")) == 1)
+
+        # The number refused with nothing after it is the picture that every stream must leave. Esc puts the notice
+        # away, and a second Esc takes the cursor to "Cancelar", where no box blinks.
+        clerk.keys("\n" "010000123")
+        clerk.wait_for_bells(1)
+        clerk.rest()
+        clerk.keys("{Esc}{Esc}")
+        alone = clerk.screenshot(self.folder / "alone.png")
+        clerk.keys("\n\n" "\n")
+
+        # The sex, the date and the place of birth: what the same certificate used to shift box by box.
+        after = SINGLE_KEYS[len("010000123"):SINGLE_KEYS.index("3200")]
+        keyed = [SINGLE]
+        for number, pace in enumerate(PACES, 124):
+            with self.subTest(pace=pace):
+                heard = clerk.bells()
+                clerk.keys("010000123" + after, delay=pace)
+                clerk.rest()
+                # Each key that came after the refusal beeped as it was dropped; one that reached a box would not have.
+                # (On a loaded machine the listener has been seen to count more, never fewer.)
+                self.assertGreaterEqual(clerk.bells() - heard, 1 + beeping(after))
+                clerk.keys("{Esc}{Esc}")
+                self.assertEqual(clerk.screenshot(self.folder / f"{pace}.png"), alone)
+                self.assertEqual(self.keyed(office), keyed)
+
+                # Not cancelled after all: back in the form, the clerk types the number over and goes on.
+                number = f"010000{number}"
+                clerk.keys("\n{Alt+N}{Up}" + number + SINGLE_KEYS[len(number):] + "\n\n" "\n")
+                keyed.append(SINGLE | dict(numformat=number))
+                wait_until(lambda: len(office.rows("nacidviv")) == len(keyed))
+                self.assertEqual(self.keyed(office), keyed)
+
+    def test_a_certificate_with_nothing_refused_is_stored_exactly_at_any_pace(self):
+        office = self.installation()
+        clerk = self.log_in(office)
+        clerk.hear_bells()
+        clerk.keys(BIRTHS_MENU + "n")
+        clerk.wait_for("frmingreso_32")
+        keyed = []
+        for number, pace in enumerate((0, 150), 123):
+            with self.subTest(pace=pace):
+                number = f"010000{number}"
+                clerk.keys("\n" + number + SINGLE_KEYS[len(number):] + "\n\n", delay=pace)
+                keyed.append(SINGLE | dict(numformat=number))
+                wait_until(lambda: len(office.rows("nacidviv")) == len(keyed))
+                self.assertEqual(self.keyed(office), keyed)
+        self.assertEqual(clerk.bells(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
