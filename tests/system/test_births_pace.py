@@ -43,8 +43,7 @@ class BirthsAtAClerksPace(SystemTest):
                 clerk.keys("010000123" + after, delay=pace)
                 clerk.rest()
                 # Each key that came after the refusal beeped as it was dropped; one that reached a box would not have.
-                # (On a loaded machine the listener has been seen to count more, never fewer.)
-                self.assertGreaterEqual(clerk.bells() - heard, 1 + beeping(after))
+                self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
                 clerk.keys("{Esc}{Esc}")
                 self.assertEqual(clerk.screenshot(self.folder / f"{pace}.png"), alone)
                 self.assertEqual(self.keyed(office), keyed)

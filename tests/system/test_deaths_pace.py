@@ -10,7 +10,6 @@ from workstation import SystemTest, beeping, wait_until
 
 # Milliseconds between keys: a fast clerk, a steady one and a slow one. None of them is ever ahead of the program.
 PACES = (60, 150, 300)
-# After a stream, at least one beep for each key that came after the refusal: a key that reached a box gave none.
 
 
 def keys_of(*blocks):
@@ -63,7 +62,7 @@ class DeathsAtAClerksPace(SystemTest):
                 heard = clerk.bells()
                 clerk.keys(lead + "I469" + after, delay=pace)
                 clerk.rest()
-                self.assertGreaterEqual(clerk.bells() - heard, 1 + beeping(after))
+                self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
                 self.assertEqual(clerk.screenshot(self.folder / f"doubt-{pace}.png"), doubt)
                 self.assertEqual(len(self.rows()), count - 1)
                 # Now read, the doubt is answered No, and the basic cause typed over.
@@ -83,7 +82,7 @@ class DeathsAtAClerksPace(SystemTest):
                 clerk.keys(PLAIN_KEYS["identity"] + "1" "121" + after, delay=pace)
                 clerk.rest()
                 # Each key that came after the refusal beeped as it was dropped; one that reached a box would not have.
-                self.assertGreaterEqual(clerk.bells() - heard, 1 + beeping(after))
+                self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
                 self.assertEqual(len(self.rows()), count - 1)
                 # The age typed over, and the rest of the certificate after it, as the clerk goes on.
                 self.save(rest_of_it, count)
@@ -104,7 +103,7 @@ class DeathsAtAClerksPace(SystemTest):
                 heard = clerk.bells()
                 clerk.keys("\n" * 5 + f"l-7\n{pace}\n" "32" + after, delay=pace)
                 clerk.rest()
-                self.assertGreaterEqual(clerk.bells() - heard, 1 + beeping(after))
+                self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
                 self.assertEqual(clerk.screen(), "frmmodifdef_05")
                 self.assertEqual(self.rows(), before)
 

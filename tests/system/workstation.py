@@ -147,6 +147,7 @@ class Workstation:
         self._listener = None
         self._clipboard = None
         self._typed = time.monotonic()  # when the last key was sent
+        self._rang = (0, time.monotonic())  # how many beeps had been heard, and since when
         self.program = None
 
     def close(self):
@@ -179,11 +180,13 @@ class Workstation:
         """Keeps the keyboard still until a refusal's hold is over, as a clerk does who has heard the beep: for the
         program's pause and a little more, counted from the last key sent or, while the bells are heard, from the last
         beep, which the program gives only once it has taken a key that it drops."""
-        heard, quiet = self._listener and self.bells(), self._typed
-        while time.monotonic() - quiet < STILLNESS + 0.5:
+        while True:
+            if self._listener:
+                self.bells()
+            quiet = max(self._typed, self._rang[1] if self._listener else 0)
+            if time.monotonic() - quiet >= STILLNESS + 0.5:
+                return
             time.sleep(0.03)
-            if self._listener and (count := self.bells()) != heard:
-                heard, quiet = count, time.monotonic()
 
     def copy(self, text):
         """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""
@@ -224,7 +227,10 @@ class Workstation:
 
     def bells(self):
         """How often the program has beeped since hear_bells()."""
-        return len(self._bells.read_text().splitlines()) - self._heard
+        count = len(self._bells.read_text().splitlines()) - self._heard
+        if count != self._rang[0]:
+            self._rang = (count, time.monotonic())
+        return count
 
     def keys_while_busy(self, text):
         """Types while the program is held, so that every key is waiting when it takes the first one."""
