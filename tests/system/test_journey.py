@@ -54,6 +54,10 @@ class Journey(SystemTest):
         officer = self.log_in(rebuilt)
         officer.keys(f"{{Alt+U}}e{{Down}}\n\n{backup}\n{{Alt+I}}{{Alt+A}}{{Alt+S}}")
         wait_until(lambda: rebuilt.rows("defunciones"), "the restore")
+        # The restore puts its last tables in place and clears its work folder before it says that it has finished.
+        officer.wait_for("mensaje")
+        officer.keys("\n")
+        wait_until(lambda: officer.screen() != "mensaje", "the end of the restore")
         self.assertEqual(rebuilt.rows("defunciones"), disa.rows("defunciones"))
 
         made = [each for office in (network, disa, rebuilt) for each in [office.path, *office.path.rglob("*")]]
