@@ -82,17 +82,19 @@ bool Reception::fromTheSender(const table::RowView& origin) const {
 // A record keeps only the day of its last change, so two versions of one day are told apart by the packages that
 // brought them: a site numbers its packages of a register one after another, so of two from one sender the one with
 // the lower number was made first, whatever their kinds. Numbers of different senders are not comparable, and where
-// this office does not know which package brought the version held, the day alone decides.
+// this office does not know which package brought the version held, the day alone decides. A note that is not of the
+// answers held tells nothing of them: a restore, or a save that failed half way, left it.
 Reception::Verdict Reception::judge(const table::RowView& arrived, const std::optional<table::Row>& held,
-                                    const std::optional<table::Row>& origin) const {
+                                    const std::optional<table::Row>& noted) const {
     if (!held)
         return Verdict::New;
     if (arrived.date(which_.fecmodreg) < held->date(which_.fecmodreg))
         return Verdict::Older;
-    if (origin && fromTheSender(*origin) &&
-        logRow().integer(which_.sendLog.numenvio) < origin->integer(which_.origin.numenvio))
+    if (!noted || !site::describes(which_, *noted, *held))
+        return Verdict::Newer;
+    if (fromTheSender(*noted) && logRow().integer(which_.sendLog.numenvio) < noted->integer(which_.origin.numenvio))
         return Verdict::Older;
-    if (origin && site::correctedHere(which_, *origin) && !sameAnswers(which_, arrived, *held))
+    if (site::correctedHere(which_, *noted) && !sameAnswers(which_, arrived, *held))
         return Verdict::CorrectedHere;
     return Verdict::Newer;
 }
@@ -105,10 +107,8 @@ Survey Reception::survey(const Progress& progress) const {
     package_.records().scan(progress, Stage::Checking, [&](const table::RowView& arrived) {
         const std::string key = site::originKey(which_, arrived);
         const auto held = records.find(which_.byKey, key);
-        auto origin = held ? origins.find(which_.origin.byKey, key) : std::nullopt;
-        if (origin && !site::describes(which_, *origin, *held))
-            origin.reset();
-        switch (judge(arrived, held, origin)) {
+        const auto noted = held ? origins.find(which_.origin.byKey, key) : std::nullopt;
+        switch (judge(arrived, held, noted)) {
         case Verdict::Older:
             ++survey.older;
             break;
@@ -149,8 +149,7 @@ MergeCounts Reception::mergeRecords(table::Batch& batch, table::Batch& origins, 
         const std::string key = site::originKey(which_, arrived);
         const auto held = batch.find(which_.byKey, key);
         const auto noted = origins.find(which_.origin.byKey, key);
-        const bool known = held && noted && site::describes(which_, *noted, *held);
-        switch (judge(arrived, held, known ? noted : std::nullopt)) {
+        switch (judge(arrived, held, noted)) {
         case Verdict::New:
             batch.append(storedAsNew(which_, arrived));
             ++counts.nuevos;

@@ -53,7 +53,7 @@ private:
 
     IncomingPackage unpack(const std::filesystem::path& archive, const Progress& progress) const;
     Verdict judge(const table::RowView& arrived, const std::optional<table::Row>& held,
-                  const std::optional<table::Row>& origin) const;
+                  const std::optional<table::Row>& noted) const;
     bool fromTheSender(const table::RowView& origin) const;
     MergeCounts mergeRecords(table::Batch& batch, table::Batch& origins, const Progress& progress,
                              Corrections corrections) const;

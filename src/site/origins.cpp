@@ -1,6 +1,5 @@
 #include "site/origins.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace quorvane::site {
@@ -32,23 +31,16 @@ std::string originKey(const Register& which, const table::RowView& record) {
 }
 
 void noteCorrection(const Site& site, const Register& which, const table::RowView& corrected) {
-    const table::Column* const siteKey[] = {&which.table.coddisa, &which.table.codred, &which.table.codmicred,
-                                            &which.table.ptodigi};
-    const Identity& identity = site.identity();
-    const QString own[] = {identity.glo_ccoddisa, identity.glo_ccodred, identity.glo_ccodmicrored,
-                           identity.glo_cptodig};
-    if (std::ranges::equal(siteKey, own, [&](const table::Column* column, const QString& code) {
-            return text::trimmed(corrected, *column) == code;
-        }))
+    // A record's key opens with the site key of the point that entered it.
+    const std::string key = originKey(which, corrected);
+    if (key.starts_with(text::toStored(site.identity().glo_ccadclave())))
         return;
 
     table::Batch origins = site.openMade(which.origin).batch();
     const Origin& columns = which.origin;
-    const auto held = origins.find(columns.byKey, originKey(which, corrected));
+    const auto held = origins.find(columns.byKey, key);
     table::Row noted = held ? *held : table::Row(columns);
-    noted.set(columns.clave, originKey(which, corrected))
-        .set(columns.huella, answersPrint(which, corrected))
-        .set(columns.corregido, "S");
+    noted.set(columns.clave, key).set(columns.huella, answersPrint(which, corrected)).set(columns.corregido, "S");
     if (!held)
         origins.append(noted);
     else if (!origins.rewrite(held->record(), noted))
