@@ -81,6 +81,16 @@ void wipeMark(File& journal) {
     journal.sync();
 }
 
+/// The caller hears of a failure to wipe the mark, so the change must then go: the mark is written back if it can be.
+void wipeOrRearm(File& file, std::string_view mark) {
+    try {
+        wipeMark(file);
+    } catch (const Error&) {
+        ifPossible([&] { file.write(0, mark); });
+        throw;
+    }
+}
+
 /// The group that an armed journal of that table names in its first entry; empty when it names none, or when the
 /// entry did not reach the disk, in which case the table had not been touched.
 fs::path groupOf(File& journal, std::string_view head, const fs::path& dbf) {
@@ -188,12 +198,7 @@ void Journal::arm() {
 }
 
 void Journal::disarm() {
-    try {
-        wipeMark(*file_);
-    } catch (const Error&) {
-        ifPossible([&] { file_->write(0, armedMark); }); // the caller will hear of a failure, so the change must go
-        throw;
-    }
+    wipeOrRearm(*file_, armedMark);
     if (written_ > longestEntry)
         ifPossible([&] { file_->resize(headSize); });
 }
@@ -227,12 +232,7 @@ JournalGroup::~JournalGroup() {
 }
 
 void JournalGroup::disarm() {
-    try {
-        wipeMark(*file_);
-    } catch (const Error&) {
-        ifPossible([&] { file_->write(0, groupMark); }); // the caller will hear of a failure, so the change must go
-        throw;
-    }
+    wipeOrRearm(*file_, groupMark);
     disarmed_ = true;
 }
 
