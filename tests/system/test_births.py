@@ -57,6 +57,16 @@ LAYOUT = """
 """.split()
 
 
+def at_a_new_birth(test):
+    """An installation, and a clerk at its screen of a new birth, whose beeps are counted."""
+    office = test.installation()
+    clerk = test.log_in(office)
+    clerk.hear_bells()
+    clerk.keys(BIRTHS_MENU + "n")
+    clerk.wait_for("frmingreso_32")
+    return office, clerk
+
+
 class Births(SystemTest):
     maxDiff = None
 
@@ -115,11 +125,7 @@ class Births(SystemTest):
         self.assertGreaterEqual(fields["insnombr"].length, 40)
 
     def test_what_is_typed_ahead_of_a_refusal_is_dropped_and_what_follows_it_counts(self):
-        office = self.installation()
-        clerk = self.log_in(office)
-        clerk.hear_bells()
-        clerk.keys(BIRTHS_MENU + "n")
-        clerk.wait_for("frmingreso_32")
+        office, clerk = at_a_new_birth(self)
 
         # The same certificate twice: "Nº Ficha" refuses the number again, and all that follows it goes nowhere.
         clerk.keys_while_busy(f"\n{SINGLE_KEYS}\n\n" f"\n{SINGLE_KEYS}\n\n")

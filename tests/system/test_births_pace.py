@@ -3,7 +3,7 @@ comes after it until the clerk has stopped, and where nothing is refused, every 
 
 import unittest
 
-from test_births import BIRTHS_MENU, SINGLE, SINGLE_KEYS
+from test_births import SINGLE, SINGLE_KEYS, at_a_new_birth
 from workstation import SystemTest, beeping, wait_until
 
 # Milliseconds between keys: a fast clerk, a steady one and a slow one. None of them is ever ahead of the program.
@@ -17,11 +17,7 @@ class BirthsAtAClerksPace(SystemTest):
         return [{column: row[column] for column in SINGLE} for row in office.rows("nacidviv")]
 
     def test_a_certificate_keyed_twice_stops_at_its_number_until_the_clerk_has_rested(self):
-        office = self.installation()
-        clerk = self.log_in(office)
-        clerk.hear_bells()
-        clerk.keys(BIRTHS_MENU + "n")
-        clerk.wait_for("frmingreso_32")
+        office, clerk = at_a_new_birth(self)
         clerk.keys(f"\n{SINGLE_KEYS}\n\n")
         wait_until(lambda: len(office.rows("nacidviv")) == 1)
 
@@ -56,11 +52,7 @@ class BirthsAtAClerksPace(SystemTest):
                 self.assertEqual(self.keyed(office), keyed)
 
     def test_a_certificate_with_nothing_refused_is_stored_exactly_at_any_pace(self):
-        office = self.installation()
-        clerk = self.log_in(office)
-        clerk.hear_bells()
-        clerk.keys(BIRTHS_MENU + "n")
-        clerk.wait_for("frmingreso_32")
+        office, clerk = at_a_new_birth(self)
         keyed = []
         for number, pace in enumerate((0, 150), 123):
             with self.subTest(pace=pace):
