@@ -212,16 +212,22 @@ TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
     // as the register's journal no longer holds its change, by turns.
     for (int round = 0; round < 18 && !HasFailure(); ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
-        table::restore(disa.crutadata(), before);
         const bool aimed = round >= 10;
-        const auto at = std::chrono::steady_clock::now() +
-                        std::uniform_int_distribution<std::chrono::steady_clock::rep>(0, untroubled.count())(random) *
-                            std::chrono::steady_clock::duration(1);
-        const bool cutOff = killedWhen(disa, second.archive, [&] {
-            if (!aimed)
-                return std::chrono::steady_clock::now() >= at;
-            return declaredCount(registerFile) != held && (round % 2 == 0 || !journalArmed(registerFile));
-        });
+        const auto after =
+            std::uniform_int_distribution<std::chrono::steady_clock::rep>(0, untroubled.count())(random) *
+            std::chrono::steady_clock::duration(1);
+        // The register's journal is disarmed among the last steps of the merge, so a watcher that the disk or a busy
+        // machine holds back can see the merge end before that moment; such a try is made again, from the start.
+        bool cutOff = false;
+        for (int attempt = 0; attempt < (aimed ? 10 : 1) && !cutOff; ++attempt) {
+            table::restore(disa.crutadata(), before);
+            const auto at = std::chrono::steady_clock::now() + after;
+            cutOff = killedWhen(disa, second.archive, [&] {
+                if (!aimed)
+                    return std::chrono::steady_clock::now() >= at;
+                return declaredCount(registerFile) != held && (round % 2 == 0 || !journalArmed(registerFile));
+            });
+        }
         killed += cutOff;
         EXPECT_TRUE(cutOff || !aimed);
 
