@@ -24,6 +24,13 @@ protected:
         clerk.keys(text::fromPath(path) + "\n");
     }
 
+    /// Picks a package, begins and processes its reception, and gives the message that this raises, if any.
+    QString process(const Path& archive) {
+        pick(archive);
+        clerk.keys("{Alt+I}{Alt+P}");
+        return clerk.message();
+    }
+
     QString press(const QString& keys) {
         clerk.keys(keys);
         return clerk.dismiss();
@@ -205,12 +212,6 @@ TEST_F(ExchangeScreens, AnEarlierPackageOfTheSameDayIsMergedUnaskedWithoutTurnin
         point.correct(which, 1, "111111111");
         const Path corrected = point.sendModified(which).archive;
         const Path again = resendPackage(point.dispatch(which), first.logRow).archive;
-        const auto process = [&](const Path& archive) {
-            pick(archive);
-            clerk.keys("{Alt+I}{Alt+P}");
-            return clerk.message();
-        };
-
         open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
         EXPECT_EQ(process(corrected), "");
         EXPECT_EQ(clerk.text("txtgrabados"), "1");
@@ -241,12 +242,6 @@ TEST_F(ExchangeScreens, AReceptionAsksBeforeItReplacesACorrectionMadeHereAndNoKe
         point.correct(which, 1, "111111111");
         point.correct(which, 2, "222222222");
         const Path corrected = point.sendModified(which).archive;
-        const auto process = [&](const Path& archive) {
-            pick(archive);
-            clerk.keys("{Alt+I}{Alt+P}");
-            return clerk.message();
-        };
-
         open(which == births ? "frmrecepciondisa" : "frmrecepciondisadef");
         EXPECT_EQ(process(corrected),
                   "Registros corregidos en esta oficina que el envío reemplazaría: 1\n"
@@ -275,10 +270,8 @@ TEST_F(ExchangeScreens, AReceptionOfThisSitesOwnPackageIsAskedAboutAndNoMergesNo
     office.addRecord(births);
     const Path own = office.send(births).archive;
     open("frmrecepciondisa");
-    pick(own);
-    clerk.keys("{Alt+I}{Alt+P}");
-    EXPECT_EQ(clerk.message(), "El envío es de este mismo punto de digitación, 01000001: sus registros son los de esta "
-                               "oficina.\n¿Desea procesar el envío?");
+    EXPECT_EQ(process(own), "El envío es de este mismo punto de digitación, 01000001: sus registros son los de esta "
+                            "oficina.\n¿Desea procesar el envío?");
     clerk.keys("{Enter}");
     EXPECT_EQ(clerk.message(), "");
     EXPECT_FALSE(clerk.shows("cntresultado"));
