@@ -157,7 +157,7 @@ bool Desk::guard(const Action& action) {
         failure = QString::fromUtf8(error.what());
     }
     // Keys typed ahead of the failure were meant for the next certificate, and would land in the one that failed.
-    tell(*this, "Mensaje del Sistema", failure, Icon::Stop, Raiser::Refusal);
+    tell(*this, "Mensaje del Sistema", failure, Icon::Stop);
     return false;
 }
 

@@ -61,12 +61,32 @@ int choose(Desk& desk, const Message& message) {
     return box.chosen();
 }
 
-void tell(Desk& desk, const QString& title, const QString& text, Icon icon, Raiser raiser) {
+namespace {
+
+void say(Desk& desk, const QString& title, const QString& text, Icon icon, Raiser raiser) {
     choose(desk, {.title = title, .text = text, .icon = icon, .raiser = raiser});
 }
 
-bool ask(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault, Raiser raiser) {
+bool yes(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault, Raiser raiser) {
     return choose(desk, {title, text, icon, {"&Sí", "&No"}, byDefault == Answer::Yes ? 0 : 1, raiser}) == 0;
+}
+
+} // namespace
+
+void tell(Desk& desk, const QString& title, const QString& text, Icon icon) {
+    say(desk, title, text, icon, Raiser::Refusal);
+}
+
+bool ask(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault) {
+    return yes(desk, title, text, icon, byDefault, Raiser::Refusal);
+}
+
+void tellDone(Desk& desk, const QString& title, const QString& text, Icon icon) {
+    say(desk, title, text, icon, Raiser::Command);
+}
+
+bool confirm(Desk& desk, const QString& title, const QString& text, Icon icon, Answer byDefault) {
+    return yes(desk, title, text, icon, byDefault, Raiser::Command);
 }
 
 } // namespace quorvane::forms

@@ -103,12 +103,20 @@ void Screen::hideValidation() {
         validation_->hide();
 }
 
-void Screen::tell(const QString& title, const QString& text, Icon icon, Raiser raiser) const {
-    forms::tell(desk_, title, text, icon, raiser);
+void Screen::tell(const QString& title, const QString& text, Icon icon) const {
+    forms::tell(desk_, title, text, icon);
 }
 
-bool Screen::ask(const QString& title, const QString& text, Icon icon, Answer byDefault, Raiser raiser) const {
-    return forms::ask(desk_, title, text, icon, byDefault, raiser);
+bool Screen::ask(const QString& title, const QString& text, Icon icon, Answer byDefault) const {
+    return forms::ask(desk_, title, text, icon, byDefault);
+}
+
+void Screen::tellDone(const QString& title, const QString& text, Icon icon) const {
+    forms::tellDone(desk_, title, text, icon);
+}
+
+bool Screen::confirm(const QString& title, const QString& text, Icon icon, Answer byDefault) const {
+    return forms::confirm(desk_, title, text, icon, byDefault);
 }
 
 bool Screen::event(QEvent* event) {

@@ -62,10 +62,14 @@ public:
     /// Runs when the pointer moves over the widget or is pressed on it. A control is not part of its panel's surface.
     void onPointerOver(const QWidget& widget, Action action) { pointerHandlers_.emplace(&widget, std::move(action)); }
 
-    void tell(const QString& title, const QString& text, Icon icon = Icon::Information,
-              Raiser raiser = Raiser::Command) const;
+    /// Messages, as in message.h: `tell` and `ask` refuse, and hold the keys typed on; `tellDone` and `confirm` are
+    /// the clerk's own command's, and the keys typed ahead answer them.
+    void tell(const QString& title, const QString& text, Icon icon = Icon::Information) const;
     [[nodiscard]] bool ask(const QString& title, const QString& text, Icon icon = Icon::Question,
-                           Answer byDefault = Answer::Yes, Raiser raiser = Raiser::Command) const;
+                           Answer byDefault = Answer::Yes) const;
+    void tellDone(const QString& title, const QString& text, Icon icon = Icon::Information) const;
+    [[nodiscard]] bool confirm(const QString& title, const QString& text, Icon icon = Icon::Question,
+                               Answer byDefault = Answer::Yes) const;
 
 protected:
     /// Runs once, when the screen is in view and before its first key.

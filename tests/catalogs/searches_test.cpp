@@ -212,15 +212,18 @@ TEST_F(SearchWindows, ARecordNumberIsFoundOnlyAmongThoseOfThisSite) {
         open(window);
         clerk.keys("{Esc}{Ctrl+F4}\n77\n");
         EXPECT_EQ(clerk.message(), "Registro 00000077 no Encontrado");
+        clerk.rest(); // a search that finds nothing holds the keyboard, as a refusal does
         clerk.keys("{Alt+R}");
         EXPECT_EQ(clerk.screen(), window);
         EXPECT_EQ(clerk.text("TxtNumReg"), "77");
         clerk.keys("123\n");
         EXPECT_EQ(chosen, "00000123");
 
-        for (const char* givingUp : {"123{Alt+C}", "77\n{Alt+C}"}) {
+        for (const char* givingUp : {"123{Alt+C}", "77\n"}) {
             open(window);
             clerk.keys(givingUp);
+            clerk.rest();
+            clerk.keys("{Alt+C}");
             EXPECT_EQ(chosen, nothing);
         }
     }

@@ -117,10 +117,13 @@ TEST_F(CauseDialogs, ASelectionAsksItsQuestionsOnTheScreenAndNoIsTheDefault) {
     Selection selection;
     clerk.start([&] { selection = selectCause(clerk.desk, site, {"A35", "W19", "G409"}); });
     EXPECT_EQ(clerk.messageTitle(), "ESCLARECIMIENTO");
+    // A question about the certificate stops what was typed ahead: it is answered once the clerk has read it.
+    clerk.rest();
     clerk.keys("{Enter}");
     EXPECT_EQ(selection.cbasica, "A35");
 
     clerk.start([&] { selection = selectCause(clerk.desk, site, {"S062"}); });
+    clerk.rest();
     clerk.keys("{Esc}");
     EXPECT_EQ(selection.cbasica, "Y349");
     EXPECT_EQ(selection.CCBASICA, "S062");

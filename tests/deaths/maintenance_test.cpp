@@ -195,8 +195,8 @@ TEST_F(DeathMaintenance, TheQueryFindsTheBeginningOfASurnameUntilARecordCouldBeC
         open(screen);
         type("Optiongroup1", "{Down}{Down}\n");
         type("Cont1/txtapepat", "quis\n");
-        const bool found = clerk.message().isEmpty();
-        clerk.keys(found ? "{Alt+S}" : "\n{Alt+S}");
+        const bool found = clerk.dismiss().isEmpty();
+        clerk.keys("{Alt+S}");
         return found;
     };
     EXPECT_TRUE(search("frmconsuldef_02"));

@@ -247,6 +247,8 @@ TEST_F(ExchangeScreens, AReceptionAsksBeforeItReplacesACorrectionMadeHereAndNoKe
                   "Registros corregidos en esta oficina que el envío reemplazaría: 1\n"
                   "Si responde No, se conservarán esas correcciones y se grabará el resto del envío. "
                   "¿Desea reemplazarlas?");
+        // A question about what the package would undo is read before it is answered.
+        clerk.rest();
         clerk.keys("{Alt+N}");
         EXPECT_EQ(clerk.message(), "");
         EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "txtomitidos"}),
@@ -258,6 +260,7 @@ TEST_F(ExchangeScreens, AReceptionAsksBeforeItReplacesACorrectionMadeHereAndNoKe
         clerk.keys("{Alt+E}");
         EXPECT_THAT(process(corrected).toStdString(),
                     testing::HasSubstr("en esta oficina que el envío reemplazaría: 1\n"));
+        clerk.rest();
         clerk.keys("{Alt+S}");
         EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "2", "0"));
         EXPECT_THAT(office.answers(which), testing::IsSupersetOf(point.answers(which)));
@@ -272,12 +275,14 @@ TEST_F(ExchangeScreens, AReceptionOfThisSitesOwnPackageIsAskedAboutAndNoMergesNo
     open("frmrecepciondisa");
     EXPECT_EQ(process(own), "El envío es de este mismo punto de digitación, 01000001: sus registros son los de esta "
                             "oficina.\n¿Desea procesar el envío?");
+    clerk.rest();
     clerk.keys("{Enter}");
     EXPECT_EQ(clerk.message(), "");
     EXPECT_FALSE(clerk.shows("cntresultado"));
     EXPECT_TRUE(office.open(site::logrecep).size() == 0);
     clerk.keys("{Alt+P}");
     EXPECT_TRUE(clerk.message().startsWith("El envío es de este mismo punto"));
+    clerk.rest();
     clerk.keys("{Alt+S}");
     EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtomitidos"}), ElementsAre("0", "1", "0"));
 }

@@ -31,14 +31,14 @@ public:
             return sex.text() == "1" || sex.text() == "2" ? Verdict::pass() : Verdict::refuse("Sexo", "Use 1 o 2");
         });
         age.setCheck([this] {
-            return age.number() < 100 || ask("Edad", "Confirma la edad?", Icon::Question, Answer::Yes, Raiser::Refusal)
+            return age.number() < 100 || ask("Edad", "Confirma la edad?", Icon::Question, Answer::Yes)
                        ? Verdict::pass()
                        : Verdict::stay();
         });
         save.onPressed([this, &saved] {
             if (note.text() == "falla")
                 throw std::runtime_error("No se pudo escribir ficha.dbf");
-            if (!ask("Ficha", "Seguro de Grabar"))
+            if (!confirm("Ficha", "Seguro de Grabar"))
                 return;
             saved << QStringList{sex.text(), name.text(), age.text(), date.text(), note.text()}.join('|');
             for (Box* box : std::initializer_list<Box*>{&sex, &name, &age, &date, &note})

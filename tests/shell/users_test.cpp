@@ -59,7 +59,9 @@ TEST_F(Users, AnEditKeepsAProfileThatIsNotOfferedAndRefusesTwoDifferentPasswords
     EXPECT_EQ(clerk.dismiss(), "No coincide el password") << "on leaving the box";
     EXPECT_EQ(clerk.dismiss(), "No coincide el password") << "from the save";
     EXPECT_TRUE(logsIn("beto", "vieja"));
-    clerk.keys("\n\nnueva{Alt+G}");
+    clerk.keys("\n");
+    EXPECT_EQ(clerk.dismiss(), "No coincide el password") << "on leaving it again";
+    clerk.keys("nueva{Alt+G}");
     EXPECT_TRUE(logsIn("beto", "nueva"));
     EXPECT_TRUE(logsIn("admin", "secreto"));
     EXPECT_EQ(office.column(usuario, usuario.codperfil), QStringList({"7", "5"}));

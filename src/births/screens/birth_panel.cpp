@@ -38,9 +38,9 @@ bool BirthPanel::passesSaveChecks() {
     if (objection->cursorFirst)
         form_.cursor().place(box);
     if (objection->betweenAnswers)
-        form_.host.screen.tell("VALIDACION DE DATOS", objection->text, Icon::Question, Raiser::Refusal);
+        form_.host.screen.tell("VALIDACION DE DATOS", objection->text, Icon::Question);
     else
-        form_.host.screen.tell("Validacion de datos", objection->text, Icon::None, Raiser::Refusal);
+        form_.host.screen.tell("Validacion de datos", objection->text, Icon::None);
     form_.cursor().place(box);
     return false;
 }

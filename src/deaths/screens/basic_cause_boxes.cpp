@@ -63,11 +63,10 @@ Verdict BasicCauseBoxes::check() {
 
     const Doubt doubt = lines_.checks().doubtAboutBasicCause(code.text());
     if (doubt.kind == Doubt::Kind::UnlikelyAge) {
-        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning, Raiser::Refusal);
+        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning);
         return Verdict::pass();
     }
-    if (doubt.kind != Doubt::Kind::None &&
-        !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning, Answer::Yes, Raiser::Refusal))
+    if (doubt.kind != Doubt::Kind::None && !sheet_.screen.ask(causesTitle, doubt.text, Icon::Warning, Answer::Yes))
         return Verdict::stay();
     if (doubt.kind == Doubt::Kind::Injury)
         askForExternalCause();

@@ -75,7 +75,7 @@ void CauseBlock::warnOfViolence() const {
     if (catalogs::isExternalCause(cause))
         sheet_.screen.tell(causesTitle,
                            " Deberia especificar la muerte violenta'\nPor elegir" + cause + "' como causa basica",
-                           Icon::Warning, Raiser::Refusal);
+                           Icon::Warning);
 }
 
 } // namespace quorvane::deaths

@@ -124,7 +124,7 @@ Verdict CauseLineBoxes::checkCode(std::size_t index) {
     if (Verdict verdict = checks().checkLine(typed(), index); !verdict.passes)
         return verdict;
     if (const Doubt doubt = checks().doubtAboutLine(typedCode); doubt.kind != Doubt::Kind::None) {
-        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning, Raiser::Refusal);
+        sheet_.screen.tell(causesTitle, doubt.text, Icon::Warning);
         return Verdict::pass();
     }
     const bool confirmed =

@@ -41,7 +41,7 @@ Control& DeathPanel::firstBox() {
 
 bool DeathPanel::passesSaveChecks() {
     if (const auto objection = objectionTo(essentials(), sheet_.profile.saveRules)) {
-        sheet_.screen.tell("Validacion de datos", objection->text, Icon::None, Raiser::Refusal);
+        sheet_.screen.tell("Validacion de datos", objection->text, Icon::None);
         sheet_.screen.cursor().place(boxOf(*objection));
         return false;
     }

@@ -126,7 +126,7 @@ Verdict ReviewScreen::check() const {
 
 void ReviewScreen::save() {
     // The box is left unchecked once the pointer has crossed "Cancelar".
-    if (!stands(check()) || !ask(correctionTitle, "Seguro de Grabar", Icon::Warning))
+    if (!stands(check()) || !confirm(correctionTitle, "Seguro de Grabar", Icon::Warning))
         return;
     if (const auto row = grid_.current()) {
         if (!store(*row))

@@ -30,7 +30,7 @@ BackupScreen::BackupScreen(Desk& desk, const site::Site& site, const site::Regis
 
 void BackupScreen::start() {
     const QString title = "PROCESO DE BACKUP";
-    if (!destination_.hasDestination() || !confirm(*this, title, othersMustBeOut))
+    if (!destination_.hasDestination() || !acceptOrCancel(*this, title, othersMustBeOut))
         return;
 
     notice_.say("GENERANDO COPIA DE RESPALDO.......");
@@ -41,9 +41,9 @@ void BackupScreen::start() {
     if (!attemptLong(*this, title, work, &notice_))
         return;
     archive_.setText(archive);
-    tell("GENERADOR DE COPIA DE RESPALDO", "PROCESO DE COPIA DE RESPALDO FINALIZADO\nSE HA CREADO EL ARCHIVO " +
-                                               archive + "\nCONTENIENDO UNA COPIA DE LA BASE DE DATOS\nAL " +
-                                               text::formatDate(site_.today()));
+    tellDone("GENERADOR DE COPIA DE RESPALDO", "PROCESO DE COPIA DE RESPALDO FINALIZADO\nSE HA CREADO EL ARCHIVO " +
+                                                   archive + "\nCONTENIENDO UNA COPIA DE LA BASE DE DATOS\nAL " +
+                                                   text::formatDate(site_.today()));
 }
 
 } // namespace quorvane::exchange

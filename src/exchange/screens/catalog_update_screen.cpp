@@ -36,17 +36,18 @@ void CatalogUpdateScreen::start() {
                     Icon::None);
     if (beginsLikeBackup(which_, source_.text()))
         return tell(messageTitle, "EL archivo no Contiene Ninguna Tabla para Actualizar", Icon::None);
-    if (!confirm(*this, messageTitle,
-                 "Se Actualizaran las Tablas del Sistema.\nAntes debe asegurarse que otros usuarios\n"
-                 "no esten utilizando el Sistema"))
+    if (!acceptOrCancel(*this, messageTitle,
+                        "Se Actualizaran las Tablas del Sistema.\nAntes debe asegurarse que otros usuarios\n"
+                        "no esten utilizando el Sistema"))
         return;
 
     notice_.say({}, "Actualizando Tablas........");
     const QString replaced = replaceCatalogs();
     notice_.hide();
-    tell(messageTitle,
-         replaced.isEmpty() ? "No se actualizo ninguna Tabla" : "Se actualizaron las Siguientes Tablas:\n" + replaced,
-         Icon::None);
+    if (replaced.isEmpty())
+        tell(messageTitle, "No se actualizo ninguna Tabla", Icon::None);
+    else
+        tellDone(messageTitle, "Se actualizaron las Siguientes Tablas:\n" + replaced, Icon::None);
 }
 
 QString CatalogUpdateScreen::replaceCatalogs() {

@@ -77,7 +77,7 @@ void DueRecordsScreen::send(const QString& title, SentPackage (*make)(const Disp
     if (package->stillDue > 0)
         message += QString("\n\nOtro usuario estaba modificando %1 de ellos: siguen pendientes para el próximo envío.")
                        .arg(package->stillDue);
-    tell(title, message);
+    tellDone(title, message);
 }
 
 void DueRecordsScreen::showResult(const SentPackage& package) {

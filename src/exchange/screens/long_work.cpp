@@ -35,12 +35,13 @@ QString screenName(const QString& ofBirths, const site::Register& which) {
     return which == site::births ? ofBirths : ofBirths + "def";
 }
 
-bool confirm(const forms::Screen& screen, const QString& title, const QString& text, forms::Answer byDefault) {
+bool acceptOrCancel(const forms::Screen& screen, const QString& title, const QString& text, forms::Answer byDefault) {
     return forms::choose(screen.desk(), {.title = title,
                                          .text = text,
                                          .icon = forms::Icon::Warning,
                                          .buttons = {"&Aceptar", "&Cancelar"},
-                                         .byDefault = byDefault == forms::Answer::Yes ? 0 : 1}) == 0;
+                                         .byDefault = byDefault == forms::Answer::Yes ? 0 : 1,
+                                         .raiser = forms::Raiser::Command}) == 0;
 }
 
 bool attempt(const forms::Screen& screen, const QString& title, const std::function<void()>& work) {

@@ -13,9 +13,9 @@ inline constexpr const char* othersMustBeOut =
 /// Each screen's twin for deaths has "def" after its name.
 QString screenName(const QString& ofBirths, const site::Register& which);
 
-/// Asks with "Aceptar" and "Cancelar".
-[[nodiscard]] bool confirm(const forms::Screen& screen, const QString& title, const QString& text,
-                           forms::Answer byDefault = forms::Answer::No);
+/// The clerk's own command asks whether to go on, with "Aceptar" and "Cancelar"; the keys typed ahead answer it.
+[[nodiscard]] bool acceptOrCancel(const forms::Screen& screen, const QString& title, const QString& text,
+                                  forms::Answer byDefault = forms::Answer::No);
 
 /// False when the work was stopped or failed, and the clerk has been told why.
 [[nodiscard]] bool attempt(const forms::Screen& screen, const QString& title, const std::function<void()>& work);

@@ -27,8 +27,9 @@ ReindexScreen::ReindexScreen(Desk& desk, const site::Site& site, const site::Reg
 }
 
 void ReindexScreen::start() {
-    if (!confirm(*this, "PROCESO DE REINDEXACION",
-                 "ANTES DE INICIAR EL PROCESO DEBE ESTAR SEGURO QUE\nOTROS USUARIOS NO ESTEN UTILIZANDO EL SISTEMA"))
+    if (!acceptOrCancel(
+            *this, "PROCESO DE REINDEXACION",
+            "ANTES DE INICIAR EL PROCESO DEBE ESTAR SEGURO QUE\nOTROS USUARIOS NO ESTEN UTILIZANDO EL SISTEMA"))
         return;
 
     const auto announce = [this](const QString& caption) {
@@ -42,7 +43,7 @@ void ReindexScreen::start() {
 
     const QString title = "PROCESO DE REINDEXADO";
     if (failures.isEmpty())
-        tell(title, "PROCESO DE REINDEXADO TERMINADO", Icon::None);
+        tellDone(title, "PROCESO DE REINDEXADO TERMINADO", Icon::None);
     else
         tell(title, "No se pudieron reindexar todas las tablas:\n" + failures.join('\n'), Icon::Warning);
 }

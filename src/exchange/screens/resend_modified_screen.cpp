@@ -34,8 +34,8 @@ ResendModifiedScreen::Kind ResendModifiedScreen::kindOf(const site::Site& site, 
 
 void ResendModifiedScreen::generate() {
     if (!anyDue() ||
-        !confirm(*this, "Proceso de Reenvio", "Se Generará un Envio conteniendo " + total() + " Registros Modificados",
-                 forms::Answer::Yes))
+        !acceptOrCancel(*this, "Proceso de Reenvio",
+                        "Se Generará un Envio conteniendo " + total() + " Registros Modificados", forms::Answer::Yes))
         return;
     send("PROCESO DE REENVIO", resendModified, [](const SentPackage& package) -> QString {
         return "SE HA CREADO EL ARCHIVO \n" + text::fromPath(package.archive) + "\nCONTENIENDO " +

@@ -36,8 +36,8 @@ void ResendPackageScreen::generate() {
         return tell(title, "Solo de puede reenviar los envios\ncon estado igual a 'Enviado'", Icon::None);
 
     const QString number = QString::number(logRow->integer(which_.sendLog.numenvio));
-    if (ask(title, "Se Generara el Reenvio del Envio Nº" + number + "\nSeguro de Continuar?", Icon::Warning,
-            Answer::No))
+    if (confirm(title, "Se Generara el Reenvio del Envio Nº" + number + "\nSeguro de Continuar?", Icon::Warning,
+                Answer::No))
         resend(*logRow, number);
 }
 
@@ -53,8 +53,8 @@ void ResendPackageScreen::resend(const table::Row& logRow, const QString& number
     archive_.setText(text::fromPath(package->archive));
     result_.show();
     destination_.button().setEnabled(false);
-    tell(title, "PROCESO DE REENVIO FINALIZADO\nSE HA CREADO EL ARCHIVO " + package->name.archive() +
-                    "\nCONTENIENDO EL ENVIO Nº" + number.rightJustified(10));
+    tellDone(title, "PROCESO DE REENVIO FINALIZADO\nSE HA CREADO EL ARCHIVO " + package->name.archive() +
+                        "\nCONTENIENDO EL ENVIO Nº" + number.rightJustified(10));
 }
 
 } // namespace quorvane::exchange

@@ -36,17 +36,17 @@ bool RestoreScreen::confirmed() const {
         tell("Validacion de Datos", "El archivo de copia de respaldo no ha sido especificado", Icon::None);
         return false;
     }
-    if (!confirm(*this, messageTitle, othersMustBeOut))
+    if (!acceptOrCancel(*this, messageTitle, othersMustBeOut))
         return false;
     const auto day = backupDayIn(which_, source_.text());
     if (!day) {
         tell("Proceso de Recepcion", "El archivo " + source_.text() + "\n No es un Archivo Backup", Icon::None);
         return false;
     }
-    return ask(messageTitle,
-               "EL ARCHIVO SELECCIONADO CONTIENE UNA COPIA\nDE LA BASE DE DATOS REALIZADA EL " + *day +
-                   "\nDESEA RESTAURAR LA BASE DE DATOS?",
-               Icon::Information, Answer::No);
+    return confirm(messageTitle,
+                   "EL ARCHIVO SELECCIONADO CONTIENE UNA COPIA\nDE LA BASE DE DATOS REALIZADA EL " + *day +
+                       "\nDESEA RESTAURAR LA BASE DE DATOS?",
+                   Icon::Information, Answer::No);
 }
 
 void RestoreScreen::start() {
@@ -63,7 +63,7 @@ void RestoreScreen::start() {
         });
     };
     if (attemptLong(*this, messageTitle, work, &notice_))
-        tell(messageTitle, "EL PROCESO DE RESTAURACION HA\nFINALIZADO SATISFACTORIAMENTE", Icon::None);
+        tellDone(messageTitle, "EL PROCESO DE RESTAURACION HA\nFINALIZADO SATISFACTORIAMENTE", Icon::None);
 }
 
 } // namespace quorvane::exchange

@@ -33,7 +33,7 @@ SendScreen::Kind SendScreen::kindOf(const site::Site& site, const site::Register
 
 void SendScreen::generate() {
     if (!destination().hasDestination() || !anyDue() ||
-        !confirm(*this, "Proceso de Envio", "Se Generará un Envio conteniendo " + total() + " Registros"))
+        !acceptOrCancel(*this, "Proceso de Envio", "Se Generará un Envio conteniendo " + total() + " Registros"))
         return;
     if (!anyOf(inPeriod_))
         return tell("GENERADOR DE ENVIO", "No existen Registros comprendidos entre \n" +

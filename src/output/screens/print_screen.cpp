@@ -64,7 +64,7 @@ private:
         if (!toFile() && !print(chosen, printer_.chosen().code, copies_.value()))
             return tell("Imprimir", "No se pudo imprimir en " + printer_.chosen().name, Icon::Stop);
         if (toFile())
-            tell("Imprimir", "Se ha guardado el archivo " + file);
+            tellDone("Imprimir", "Se ha guardado el archivo " + file);
         close();
     }
 

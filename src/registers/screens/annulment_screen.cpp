@@ -51,13 +51,13 @@ void AnnulmentScreen::annul() {
     const QString number = text::of(*row, which_.codregistr);
     Annulment outcome = annulmentOf(which_, *row);
     if (outcome == Annulment::Allowed) {
-        if (!ask(annulmentTitle, "Seguro de Eliminar el Registro Nº" + number, Icon::Warning, Answer::No))
+        if (!confirm(annulmentTitle, "Seguro de Eliminar el Registro Nº" + number, Icon::Warning, Answer::No))
             return;
         outcome = attempt(row->record());
     }
     grid_.resume();
     if (outcome == Annulment::Allowed)
-        tell(annulmentTitle, "Registro " + number + " Eliminado");
+        tellDone(annulmentTitle, "Registro " + number + " Eliminado");
     else
         explain(outcome, number);
 }

@@ -70,7 +70,7 @@ void EntryScreen::startRecord() {
 }
 
 void EntryScreen::save() {
-    if (!ask(messageTitle, "Seguro de Grabar", Icon::Warning) || !panel_->passesSaveChecks())
+    if (!confirm(messageTitle, "Seguro de Grabar", Icon::Warning) || !panel_->passesSaveChecks())
         return;
 
     table::Row row = records_.blankRow();
@@ -81,13 +81,13 @@ void EntryScreen::save() {
     showKey(row);
     showMode(false);
     const QString key = siteKey_.text().isEmpty() ? number_.text() : siteKey_.text() + '-' + number_.text();
-    tell(messageTitle, "Registro " + key + " Grabado", Icon::None);
+    tellDone(messageTitle, "Registro " + key + " Grabado", Icon::None);
     rest();
 }
 
 void EntryScreen::explain(Appending refusal) {
     if (refusal == Appending::FormNumberTaken) {
-        tell("Validacion de datos", formNumberTaken, Icon::None, Raiser::Refusal);
+        tell("Validacion de datos", formNumberTaken, Icon::None);
         cursor().place(panel_->firstBox());
         return;
     }
@@ -95,12 +95,12 @@ void EntryScreen::explain(Appending refusal) {
                                ? "Otro usuario está usando el correlativo. Vuelva a grabar en un momento."
                                : "Se agotó la numeración de este punto de digitación.";
     // What was typed ahead for the next certificate would otherwise land in this one, which is still to be saved.
-    tell(messageTitle, "El registro no se grabó.\n" + reason, Icon::Warning, Raiser::Refusal);
+    tell(messageTitle, "El registro no se grabó.\n" + reason, Icon::Warning);
 }
 
 void EntryScreen::cancel() {
     hideValidation();
-    if (!ask(messageTitle, "Seguro de Cancelar", Icon::Warning))
+    if (!confirm(messageTitle, "Seguro de Cancelar", Icon::Warning))
         return cursor().place(panel_->resumeBox());
     panel_->clear();
     showMode(false);

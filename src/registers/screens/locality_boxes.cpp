@@ -51,20 +51,23 @@ Verdict LocalityBoxes::offerCreation() {
     if (Verdict verdict = checkNewLocality(code.trimmed(), place_.typed()); !verdict.passes)
         return verdict;
     lflagnuevocpob = screen_.ask("Busqueda de Localidad", "Codigo de Localidad no Existe\nDesea Crearlo?",
-                                 Icon::Warning, Answer::Yes, Raiser::Refusal);
+                                 Icon::Warning, Answer::Yes);
     return lflagnuevocpob ? Verdict::pass() : Verdict::stay();
 }
 
 void LocalityBoxes::finishCreation() {
     const QString question = "Se creará el Codigo:" + code.trimmed() + "\nDescripcion:" + name.trimmed() + " Confirma?";
-    if (name.isBlank() || !screen_.ask("Busqueda de Localidad", question, Icon::Warning))
+    if (name.isBlank() || !screen_.confirm("Busqueda de Localidad", question, Icon::Warning))
         return code.type("");
 
     const bool created = createLocality(site_, code.trimmed(), name.text());
     lflagnuevocpob = false;
     if (!created)
         name.setText(place_.catalog().centre(code.trimmed()).value_or(""));
-    screen_.tell("Nueva Localidad", created ? "Registro Creado" : "Otro usuario ya creó ese Codigo: " + name.text());
+    if (created)
+        screen_.tellDone("Nueva Localidad", "Registro Creado");
+    else
+        screen_.tell("Nueva Localidad", "Otro usuario ya creó ese Codigo: " + name.text());
 }
 
 void LocalityBoxes::search() {
@@ -72,8 +75,7 @@ void LocalityBoxes::search() {
     if (place_.isAbroad())
         return;
     if (!place.isComplete())
-        return screen_.tell("Busqueda de Centro Poblado", "Los Campos de Ubigeo No estan completos", Icon::None,
-                            Raiser::Refusal);
+        return screen_.tell("Busqueda de Centro Poblado", "Los Campos de Ubigeo No estan completos", Icon::None);
     if (place.district == unspecifiedCode && !options_.searchesUnspecifiedDistrict)
         return;
 

@@ -41,14 +41,14 @@ void ModificationScreen::save() {
     if (which_ == site::deaths)
         lock.reset();
     showList();
-    tell("Actualizacion de Datos", "Registro " + number + " Actualizado", Icon::None);
+    tellDone("Actualizacion de Datos", "Registro " + number + " Actualizado", Icon::None);
 }
 
 bool ModificationScreen::approved() {
     if (which_ == site::deaths)
-        return ask("Actualizar Registro", "Seguro de Grabar", Icon::Warning) && panel_->passesSaveChecks();
+        return confirm("Actualizar Registro", "Seguro de Grabar", Icon::Warning) && panel_->passesSaveChecks();
     return panel_->passesSaveChecks() &&
-           ask("Actualizacion de Registro", "Seguro de Actualizar Datos", Icon::Warning, Answer::No);
+           confirm("Actualizacion de Registro", "Seguro de Actualizar Datos", Icon::Warning, Answer::No);
 }
 
 void ModificationScreen::cancel() {

@@ -15,7 +15,7 @@ void exportSpreadsheet(forms::Desk& desk, const site::Site& site, const output::
                        const QString& title) {
     const std::filesystem::path file = site.crutadata() / text::toPath(name + ".XLS");
     output::writeSpreadsheet(table, file, site.files());
-    forms::tell(desk, title, "Se ha Exportado al archivo excel: " + text::fromPath(file));
+    forms::tellDone(desk, title, "Se ha Exportado al archivo excel: " + text::fromPath(file));
 }
 
 } // namespace quorvane::reports

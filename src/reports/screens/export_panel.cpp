@@ -50,8 +50,8 @@ void ExportPanel::write() {
         name_.setText(layoutName);
     const std::filesystem::path file = output::fileMeantBy(name_.text(), layoutName, ".XLS");
     output::writeSpreadsheet(result.rep01, options_.site->crutadata() / file, options_.site->files());
-    owner_.tell("Resultado de la consulta",
-                "El Resultado de la consulta se ha Exportado al archivo excel: " + text::fromPath(file));
+    owner_.tellDone("Resultado de la consulta",
+                    "El Resultado de la consulta se ha Exportado al archivo excel: " + text::fromPath(file));
     dismiss();
 }
 

@@ -146,9 +146,9 @@ private:
         if (lacks(disa_, Disa, "No ha especificado una Disa") ||
             lacks(network_, Network, "No ha especificado una Red") ||
             lacks(microNetwork_, MicroNetwork, "No ha especificado una MicroRed") ||
-            !ask("Configuración Inicial",
-                 "Esta informacion se Registrara en el\narchivo de Configuración Inicial.\nSeguro de Grabar?",
-                 Icon::Information))
+            !confirm("Configuración Inicial",
+                     "Esta informacion se Registrara en el\narchivo de Configuración Inicial.\nSeguro de Grabar?",
+                     Icon::Information))
             return;
         // The identity belongs in the directory that the path box names, and that is where the next start will look.
         site::Site server(site_.crutacliente(), text::toPath(path_.text()), site_.files());
@@ -161,7 +161,7 @@ private:
                           .glo_cnombrered = network_.chosen().name});
         site_ = server;
         freeze();
-        tell("Configuración Inicial", "Configuracion Grabada");
+        tellDone("Configuración Inicial", "Configuracion Grabada");
     }
 
     void saveClient() {
@@ -170,9 +170,9 @@ private:
         site::setDataDirectory(site_.crutacliente(), text::toPath(path_.text()));
         LFLAGCLIENTE = true;
         freeze();
-        tell("Configuración Inicial Cliente",
-             "La Configuracion Cliente ha sido Grabada.\nDebera Ingresar al Sistema nuevamente\n"
-             "para asegurar un correcto funcionamiento");
+        tellDone("Configuración Inicial Cliente",
+                 "La Configuracion Cliente ha sido Grabada.\nDebera Ingresar al Sistema nuevamente\n"
+                 "para asegurar un correcto funcionamiento");
     }
 
     void freeze() {

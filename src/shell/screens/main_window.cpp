@@ -31,8 +31,8 @@ struct Chosen {
         // A screen that works on tables is closed first, by its own way out.
         if (desk.top() && desk.top()->objectName() != "acerca")
             return;
-        if (ask(desk, entry.boxTitle, "Seguro de Salir de la\nAplicacion", Icon::Warning,
-                entry.yesByDefault ? Answer::Yes : Answer::No))
+        if (confirm(desk, entry.boxTitle, "Seguro de Salir de la\nAplicacion", Icon::Warning,
+                    entry.yesByDefault ? Answer::Yes : Answer::No))
             desk.quit();
     }
 
