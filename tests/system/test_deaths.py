@@ -160,13 +160,24 @@ class Deaths(SystemTest):
         clerk.wait_for("mensaje")
 
         # While the first clerk has it open, the others are refused the change, the annulment and the correction.
+        # Each refusal beeps and holds the keys until the clerk has read it.
+        other.hear_bells()
         other.keys("{Alt+I}m{Down}{Alt+M}")
-        other.wait_for("mensaje")
-        other.keys("\n{Alt+S}{Alt+I}e{Down}{Alt+E}{Alt+S}\n{Alt+S}{Alt+I}c")
+        other.wait_for_bells(1)
+        other.rest()
+        other.keys("\n{Alt+S}{Alt+I}e{Down}{Alt+E}{Alt+S}")
+        other.wait_for_bells(2)
+        other.rest()
+        other.keys("\n{Alt+S}{Alt+I}c")
         other.wait_for("frmconsuldef_02")
+        supervisor.hear_bells()
         supervisor.keys(QUALITY_CONTROL)
-        supervisor.wait_for("mensaje")
-        supervisor.keys("\n{Alt+M}i219\n\n" "\n{Esc}{Alt+S}")
+        supervisor.wait_for_bells(1)
+        supervisor.rest()
+        supervisor.keys("\n{Alt+M}i219\n\n")
+        supervisor.wait_for_bells(2)
+        supervisor.rest()
+        supervisor.keys("\n{Esc}{Alt+S}")
         supervisor.wait_for("frmprincipal")
         self.assert_stored(self.deaths(2)[0], codregistr="00000001", cd63caubas="I469")
 

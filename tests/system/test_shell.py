@@ -69,6 +69,7 @@ class Shell(SystemTest):
         clerk.start(office.path, within=read_only(office.path))
         clerk.wait_for("mensaje")
         self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.rest()
         clerk.keys("\n")
         self.assertEqual(clerk.wait_for_exit(), 1)
         self.assertEqual(sorted(office.path.rglob("*")), files)
@@ -81,6 +82,7 @@ class Shell(SystemTest):
         clerk.start(office.path, within=read_only(register, office.path))
         clerk.wait_for("mensaje")
         self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.rest()
         clerk.keys("\n")
         self.assertEqual(clerk.wait_for_exit(), 1)
         self.assertEqual(sorted(office.path.rglob("*")), files)
@@ -92,6 +94,7 @@ class Shell(SystemTest):
         clerk.start(office.path, within=as_login(clerk_login))
         clerk.wait_for("mensaje")
         self.assertEqual(clerk.title(), "Mensaje del Sistema")
+        clerk.rest()
         clerk.keys("\n")
         self.assertEqual(clerk.wait_for_exit(), 1)
         self.assertEqual(open_to_others(office.path), [])
@@ -154,10 +157,10 @@ class Shell(SystemTest):
         office = self.installation()
         admin = self.log_in(office)
         names = [f"Peña Pérez {n}" for n in range(25)]
-        # Each account passes a warning and a refusal, and each round an exit that Alt+N declines just before an Enter.
+        # Each account passes the checks of its boxes and the save, and each round an exit that Alt+N declines just
+        # before an Enter. Nothing is refused, so every key typed ahead counts; a refusal would hold them.
         for n, name in enumerate(names):
-            admin.keys(f"{{Alt+U}}d{{Alt+N}}admin\né{n}\nuno\nuna\n\n{{Shift+Tab}}uno{{Alt+G}}\n{name}{{Alt+G}}{{Alt+S}}"
-                       "{Alt+I}{Right}s{Alt+N}\n")
+            admin.keys(f"{{Alt+U}}d{{Alt+N}}{name}\né{n}\nuno\nuno{{Alt+G}}{{Alt+S}}" "{Alt+I}{Right}s{Alt+N}\n")
         wait_until(lambda: len(office.rows("usuario")) > len(names))
         self.assertEqual([(row["nombre"], row["documento"]) for row in office.rows("usuario")[1:]],
                          [(name, f"é{n}") for n, name in enumerate(names)])

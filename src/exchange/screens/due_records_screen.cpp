@@ -73,11 +73,13 @@ void DueRecordsScreen::send(const QString& title, SentPackage (*make)(const Disp
     cursor().moveTo(list_);
     destination_.button().setEnabled(false);
     showResult(*package);
-    QString message = announcement(*package);
-    if (package->stillDue > 0)
-        message += QString("\n\nOtro usuario estaba modificando %1 de ellos: siguen pendientes para el próximo envío.")
-                       .arg(package->stillDue);
-    tellDone(title, message);
+    const QString message = announcement(*package);
+    if (package->stillDue == 0)
+        return tellDone(title, message);
+    // Part of what was asked for was not sent: the clerk is to read which, not have it put away by a key typed ahead.
+    tell(title,
+         message + QString("\n\nOtro usuario estaba modificando %1 de ellos: siguen pendientes para el próximo envío.")
+                       .arg(package->stillDue));
 }
 
 void DueRecordsScreen::showResult(const SentPackage& package) {
