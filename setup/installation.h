@@ -14,8 +14,11 @@ struct Options {
     QString password;
 };
 
-/// A Refusal when the directory holds an installation already, a server's or a client's.
-void requireNoInstallation(const std::filesystem::path& directory);
+/// A Refusal when no installation can be made in the directory, told before anyone types a password: it holds an
+/// installation already, a server's or a client's, or any file or folder that set-up makes there, in any case; it is
+/// a file or lies under one; or this login cannot write where it would be made. A directory yet to be made, where this
+/// login can make it, is fine. It changes nothing.
+void requireUsableTarget(const std::filesystem::path& directory);
 
 /// Makes an installation that waits for its first-run configuration. It replaces no file, and when it throws it
 /// leaves the directory as it found it.

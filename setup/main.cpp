@@ -68,7 +68,7 @@ void run(const QCommandLineParser& arguments) {
     Options options{.directory = text::toPath(arguments.positionalArguments().front()),
                     .catalogs = text::toPath(arguments.value("catalogs")),
                     .accounts = accountsOf(arguments.values("user"))};
-    requireNoInstallation(options.directory);
+    requireUsableTarget(options.directory);
     tryOut(options);
     const Passwords passwords = obtainPasswords(options);
     install(options);

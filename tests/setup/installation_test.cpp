@@ -127,5 +127,27 @@ TEST_F(Installation, ReplacesNothing) {
     expectRefusal("Ya hay una instalación");
 }
 
+TEST_F(Installation, RefusesBeforeAnyPasswordATargetThatHoldsAnythingItWouldMake) {
+    // Each name that a real installation has at its top, and the memo and journal that the engine would take for a
+    // table's own, in another case and alone in the target.
+    const tests::NewInstallation made;
+    std::vector<std::string> names{"KUTADIST.FPT", "Nacidviv.Jnl", "cie10"};
+    for (const fs::directory_entry& entry : fs::directory_iterator(made.directory()))
+        names.push_back(text::toPath(text::upper(text::fromPath(entry.path().filename()))).string());
+    fs::create_directories(options.directory);
+    for (const std::string& name : names) {
+        write(options.directory / name, "");
+        EXPECT_THAT([&] { requireUsableTarget(options.directory); },
+                    testing::ThrowsMessage<Refusal>(
+                        testing::AnyOf(testing::HasSubstr("Ya existe " + (options.directory / name).string()),
+                                       testing::StartsWith("Ya hay una instalación"))))
+            << name;
+        fs::remove(options.directory / name);
+    }
+    for (const char* other : {"notas.txt", "kutadist.bak", "Recep.zip", ".instalando-x"})
+        write(options.directory / other, "");
+    requireUsableTarget(options.directory);
+}
+
 } // namespace
 } // namespace quorvane::setup

@@ -1,4 +1,5 @@
 #include "site/scrambler.h"
+#include "support/unwritable.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -43,7 +45,7 @@ protected:
     /// Answers each prompt as it comes, and ends at the first that does not.
     int runAtATerminal(const QString& arguments, const std::vector<std::pair<std::string, QByteArray>>& answers) {
         output.clear();
-        start("script", {"-qec", "'" + program + "' oficina " + arguments, "/dev/null"});
+        start("script", {"-qec", "'" + program + "' '" + target + "' " + arguments, "/dev/null"});
         for (const auto& [prompt, answer] : answers) {
             while (!output.ends_with(prompt) && process.waitForReadyRead())
                 output += process.readAll().toStdString();
@@ -70,6 +72,8 @@ protected:
     }
 
     const QString program = QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup";
+    /// Where runAtATerminal makes the installation, from the temporary folder.
+    QString target = "oficina";
     const QTemporaryDir temporary;
     const std::filesystem::path directory = text::toPath(temporary.filePath("oficina"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -209,6 +213,69 @@ TEST_F(SetupProgram, AtATerminalRefusesWhatItCanBeforeAskingForAPassword) {
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << arguments.toStdString();
         EXPECT_FALSE(exists(directory)) << arguments.toStdString();
+    }
+}
+
+/// Every path under the folder, with a digest of the bytes of each file.
+std::map<std::filesystem::path, std::size_t> contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::size_t> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        found[entry.path()] =
+            entry.is_directory() ? 0 : std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return found;
+}
+
+TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPassword) {
+    const auto file = [&](const std::filesystem::path& path) {
+        create_directories(path.parent_path());
+        std::ofstream(path) << "registros rescatados\n";
+    };
+    const auto folder = [&](const std::filesystem::path& path) { create_directories(path); };
+    std::unique_ptr<tests::Unwritable> sealed;
+    /// By the mark that stops root too, else by the bits, which stop anyone else.
+    const auto seal = [&](const std::filesystem::path& path) {
+        create_directories(path);
+        sealed = std::make_unique<tests::Unwritable>(path);
+        return *sealed || (::geteuid() != 0 && ::chmod(path.c_str(), 0555) == 0);
+    };
+    const std::filesystem::path root = text::toPath(temporary.path());
+    const struct {
+        QString target;
+        std::function<bool()> make;
+        std::string reason;
+    } cases[] = {
+        {"oficina", [&] { return file(root / "oficina" / "NACIDVIV.DBF"), true; }, "Ya existe oficina/NACIDVIV.DBF"},
+        {"oficina", [&] { return folder(root / "oficina" / "backup"), true; }, "Ya existe oficina/backup"},
+        {"oficina", [&] { return folder(root / "oficina" / "CIE10"), true; }, "Ya existe oficina/CIE10"},
+        {"oficina", [&] { return file(root / "oficina" / "Kutadist.jnl"), true; }, "Ya existe oficina/Kutadist.jnl"},
+        {"oficina", [&] { return file(root / "oficina"), true; }, "No se puede crear el directorio oficina"},
+        {"archivo/oficina", [&] { return file(root / "archivo"), true; },
+         "No se puede crear el directorio archivo/oficina"},
+        {"oficina", [&] { return seal(root / "oficina"); }, "No se puede escribir en oficina"},
+        {"cerrada/nueva/oficina", [&] { return seal(root / "cerrada"); },
+         "No se puede crear el directorio cerrada/nueva/oficina"},
+    };
+    for (const auto& [where, make, reason] : cases) {
+        target = where;
+        if (!make()) {
+            ADD_FAILURE() << "cannot make a folder that this login cannot write, for " << reason;
+            continue;
+        }
+        const auto before = contents(root);
+        EXPECT_EQ(runAtATerminal("--user ana:6", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"},
+                                                  {"Repita la clave: ", "tucan"},
+                                                  {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},
+                                                  {"Repita la clave: ", "loro"}}),
+                  1)
+            << reason;
+        EXPECT_THAT(output, HasSubstr(reason + (reason.starts_with("Ya") ? " y no se reemplaza" : "")));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
+        EXPECT_EQ(contents(root), before) << reason;
+        sealed.reset();
+        for (const char* made : {"oficina", "archivo", "cerrada"})
+            std::filesystem::remove_all(root / made);
     }
 }
 
