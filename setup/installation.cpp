@@ -87,8 +87,8 @@ void build(const fs::path& directory, const Options& options) {
     copyPictures(directory);
 }
 
-/// RutaDatos goes last: without it the program does not start.
-void moveInto(const fs::path& directory, const fs::path& built) {
+/// RutaDatos goes last: without it the program does not start. Each name is noted in `placed` once it is there.
+void moveInto(const fs::path& directory, const fs::path& built, std::vector<fs::path>& placed) {
     std::vector<fs::path> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(built))
         names.push_back(entry.path().filename());
@@ -98,17 +98,38 @@ void moveInto(const fs::path& directory, const fs::path& built) {
     for (const fs::path& name : names)
         if (table::existsIgnoringCase(directory / name))
             throw Refusal("Ya existe " + text::fromPath(table::resolveCase(directory / name)) + " y no se reemplaza");
-    for (const fs::path& name : names)
+    for (const fs::path& name : names) {
         fs::rename(built / name, directory / name);
+        placed.push_back(name);
+    }
     table::systemFiles().syncDirectory(directory);
 }
 
-void buildAsideAndMove(const Options& options) {
+void buildAsideAndMove(const Options& options, std::vector<fs::path>& placed) {
     const QTemporaryDir aside(text::fromPath(options.directory / ".instalando-XXXXXX"));
     if (!aside.isValid())
         throw Refusal("No se puede escribir en " + text::fromPath(options.directory));
     build(text::toPath(aside.path()), options);
-    moveInto(options.directory, text::toPath(aside.path()));
+    moveInto(options.directory, text::toPath(aside.path()), placed);
+}
+
+/// Takes out what was placed, RutaDatos first so that no program starts on the rest, and then the folders made for
+/// the directory, from `outermost` in. The first that stays, if any.
+std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs::path>& placed,
+                                const fs::path& outermost) {
+    std::optional<fs::path> stayed;
+    std::error_code failure;
+    for (auto name = placed.rbegin(); name != placed.rend(); ++name)
+        if (fs::remove_all(directory / *name, failure); failure && !stayed)
+            stayed = directory / *name;
+    if (!outermost.empty())
+        for (fs::path folder = directory;; folder = folder.parent_path()) {
+            if (fs::remove(folder, failure); failure && !missing(folder) && !stayed)
+                stayed = folder;
+            if (folder == outermost || folder.empty())
+                break;
+        }
+    return stayed;
 }
 
 } // namespace
@@ -134,17 +155,24 @@ void requireUsableTarget(const fs::path& directory) {
         throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
 }
 
-void install(const Options& options) {
+void install(const Options& options, const std::function<void()>& made) {
     requireUsableTarget(options.directory);
-    std::error_code failure;
-    const bool created = fs::create_directories(options.directory, failure);
-    if (failure)
-        throw Refusal("No se puede crear el directorio " + text::fromPath(options.directory));
+    const fs::path outermost = outermostMissing(options.directory);
+    std::vector<fs::path> placed;
     try {
-        buildAsideAndMove(options);
+        std::error_code failure;
+        fs::create_directories(options.directory, failure);
+        if (failure)
+            throw Refusal("No se puede crear el directorio " + text::fromPath(options.directory));
+        buildAsideAndMove(options, placed);
+        made();
+    } catch (const std::exception& failure) {
+        if (const auto stayed = takeOut(options.directory, placed, outermost))
+            throw Refusal(QString("%1. No se pudo quitar %2: quítelo antes de volver a instalar")
+                              .arg(failure.what(), text::fromPath(*stayed)));
+        throw;
     } catch (...) {
-        if (created)
-            fs::remove(options.directory, failure);
+        static_cast<void>(takeOut(options.directory, placed, outermost));
         throw;
     }
 }

@@ -2,6 +2,7 @@
 #include "setup/refusal.h"
 #include "site/scrambler.h"
 #include "support/test_site.h"
+#include "table/file_names.h"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +148,28 @@ TEST_F(Installation, RefusesBeforeAnyPasswordATargetThatHoldsAnythingItWouldMake
     for (const char* other : {"notas.txt", "kutadist.bak", "Recep.zip", ".instalando-x"})
         write(options.directory / other, "");
     requireUsableTarget(options.directory);
+}
+
+TEST_F(Installation, LeavesTheDirectoryAsItFoundItWhenWhatFollowsTheMakingFails) {
+    const auto failAfterMaking = [&](const fs::path& directory) {
+        options.directory = directory;
+        bool whole = false;
+        EXPECT_THROW(install(options,
+                             [&] {
+                                 whole = table::existsIgnoringCase(directory / "RutaDatos.dbf") &&
+                                         table::existsIgnoringCase(directory / "usuario.dbf");
+                                 throw Refusal("no se pudieron mostrar");
+                             }),
+                     Refusal);
+        EXPECT_TRUE(whole) << "called before the installation was all there";
+    };
+    write(root / "propia" / "notas.txt", "de la oficina");
+    failAfterMaking(root / "propia");
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(root / "propia"), {}),
+                ElementsAre(root / "propia" / "notas.txt"));
+
+    failAfterMaking(root / "nueva" / "oficina");
+    EXPECT_FALSE(fs::exists(root / "nueva"));
 }
 
 } // namespace
