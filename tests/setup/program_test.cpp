@@ -240,7 +240,7 @@ TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPasswor
     };
     const auto folder = [&](const std::filesystem::path& path) { create_directories(path); };
     std::unique_ptr<tests::Unwritable> sealed;
-    /// By the mark that stops root too, else by the bits, which stop anyone else.
+    // By the mark that stops root too, else by the bits, which stop anyone else.
     const auto seal = [&](const std::filesystem::path& path) {
         create_directories(path);
         sealed = std::make_unique<tests::Unwritable>(path);
