@@ -165,7 +165,8 @@ void install(const Options& options, const std::function<void()>& made) {
         if (failure)
             throw Refusal("No se puede crear el directorio " + text::fromPath(options.directory));
         buildAsideAndMove(options, placed);
-        made();
+        if (made)
+            made();
     } catch (const std::exception& failure) {
         if (const auto stayed = takeOut(options.directory, placed, outermost))
             throw Refusal(QString("%1. No se pudo quitar %2: quítelo antes de volver a instalar")

@@ -25,7 +25,6 @@ void requireUsableTarget(const std::filesystem::path& directory);
 /// Makes an installation that waits for its first-run configuration, and then calls `made`, which tells whoever runs
 /// set-up what they need of it. It replaces no file, and when it throws, or `made` throws, it leaves the directory as
 /// it found it: nothing of the installation stays, nor the folders that it made for the directory.
-void install(
-    const Options& options, const std::function<void()>& made = [] {});
+void install(const Options& options, const std::function<void()>& made = {});
 
 } // namespace quorvane::setup
