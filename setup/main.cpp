@@ -7,7 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <map>
 
@@ -64,27 +69,52 @@ Passwords obtainPasswords(Options& options) {
     return passwords;
 }
 
+/// What set-up says once the installation is made: where, and each account, with its password when it was made up.
+std::string report(const std::filesystem::path& directory, const Passwords& passwords) {
+    std::string said = "Instalación creada en " + directory.string() + '\n';
+    for (const auto& [name, password] : passwords) {
+        said += "Usuario: " + name.toStdString() + '\n';
+        if (password.generated)
+            said += "Clave: " + password.text.toStdString() + " (anótela: no se volverá a mostrar)\n";
+    }
+    return said;
+}
+
+/// A standard descriptor left closed would be taken by the first file opened, and what set-up says would be written
+/// into it. Standard output is held by a descriptor that refuses writes, so that made-up passwords are known unshown.
+void holdClosedStandardDescriptors() {
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(descriptor, F_GETFD) < 0 && errno == EBADF)
+            static_cast<void>(::open("/dev/null", descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY));
+}
+
 void run(const QCommandLineParser& arguments) {
     Options options{.directory = text::toPath(arguments.positionalArguments().front()),
                     .catalogs = text::toPath(arguments.value("catalogs")),
                     .accounts = accountsOf(arguments.values("user"))};
-    requireNoInstallation(options.directory);
+    requireUsableTarget(options.directory);
     tryOut(options);
     const Passwords passwords = obtainPasswords(options);
-    install(options);
+    const bool madeUp = std::ranges::any_of(passwords, [](const auto& each) { return each.second.generated; });
 
-    std::cout << "Instalación creada en " << options.directory.string() << '\n';
-    for (const auto& [name, password] : passwords) {
-        std::cout << "Usuario: " << name.toStdString() << '\n';
-        if (password.generated)
-            std::cout << "Clave: " << password.text.toStdString() << " (anótela: no se volverá a mostrar)\n";
-    }
+    // Made first, shown after, and taken out again when the passwords could not be shown. The other order would show
+    // passwords for an installation that may yet fail to be made, a disk that fills over a hundred tables being the
+    // likeliest failure of all, and would say "Instalación creada" before it was. Made-up passwords that nobody saw
+    // would leave an installation that nobody can enter; those typed or given by a variable are known without this.
+    install(options, [&] {
+        if (const std::error_code failure = writeWhole(STDOUT_FILENO, report(options.directory, passwords));
+            failure && madeUp)
+            throw Refusal(unshownBecause(failure));
+    });
 }
 
 } // namespace
 } // namespace quorvane::setup
 
 int main(int argc, char** argv) {
+    quorvane::setup::holdClosedStandardDescriptors();
+    // A reader that has gone is then a failed write, which takes the installation out, and not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     quorvane::table::keepFromOtherLogins();
     const QCoreApplication application(argc, argv);
     QCommandLineParser arguments;

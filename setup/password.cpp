@@ -5,7 +5,10 @@
 
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace quorvane::setup {
 namespace {
@@ -45,6 +48,32 @@ Password obtainPassword(const QString& account, const QString& variable) {
     if (ask("Repita la clave: ") != typed)
         throw Refusal("Las claves de " + account + " no coinciden");
     return {.text = typed};
+}
+
+std::error_code writeWhole(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return {errno, std::system_category()};
+        if (written == 0)
+            return std::make_error_code(std::errc::io_error);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    // A file's blocks may still be refused on the way to the disk, by a share above all.
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::fsync(descriptor) != 0 && errno != EINVAL)
+        return {errno, std::system_category()};
+    return {};
+}
+
+QString unshownBecause(const std::error_code& failure) {
+    const QString reason = failure == std::errc::bad_file_descriptor  ? "la salida está cerrada"
+                           : failure == std::errc::no_space_on_device ? "no hay espacio donde se escribe la salida"
+                           : failure == std::errc::broken_pipe        ? "nadie lee la salida"
+                                                                      : "no se pudo escribir la salida";
+    return "No se pudieron mostrar las claves generadas: " + reason + ", y sin ellas nadie podría entrar";
 }
 
 } // namespace quorvane::setup

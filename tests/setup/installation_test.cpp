@@ -2,6 +2,7 @@
 #include "setup/refusal.h"
 #include "site/scrambler.h"
 #include "support/test_site.h"
+#include "table/file_names.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +126,50 @@ TEST_F(Installation, ReplacesNothing) {
     const tests::NewInstallation existing;
     options.directory = existing.directory();
     expectRefusal("Ya hay una instalación");
+}
+
+TEST_F(Installation, RefusesBeforeAnyPasswordATargetThatHoldsAnythingItWouldMake) {
+    // Each name that a real installation has at its top, and the memo and journal that the engine would take for a
+    // table's own, in another case and alone in the target.
+    const tests::NewInstallation made;
+    std::vector<std::string> names{"KUTADIST.FPT", "Nacidviv.Jnl", "cie10"};
+    for (const fs::directory_entry& entry : fs::directory_iterator(made.directory()))
+        names.push_back(text::toPath(text::upper(text::fromPath(entry.path().filename()))).string());
+    fs::create_directories(options.directory);
+    for (const std::string& name : names) {
+        write(options.directory / name, "");
+        EXPECT_THAT([&] { requireUsableTarget(options.directory); },
+                    testing::ThrowsMessage<Refusal>(
+                        testing::AnyOf(testing::HasSubstr("Ya existe " + (options.directory / name).string()),
+                                       testing::StartsWith("Ya hay una instalación"))))
+            << name;
+        fs::remove(options.directory / name);
+    }
+    for (const char* other : {"notas.txt", "kutadist.bak", "Recep.zip", ".instalando-x"})
+        write(options.directory / other, "");
+    requireUsableTarget(options.directory);
+}
+
+TEST_F(Installation, LeavesTheDirectoryAsItFoundItWhenWhatFollowsTheMakingFails) {
+    const auto failAfterMaking = [&](const fs::path& directory) {
+        options.directory = directory;
+        bool whole = false;
+        EXPECT_THROW(install(options,
+                             [&] {
+                                 whole = table::existsIgnoringCase(directory / "RutaDatos.dbf") &&
+                                         table::existsIgnoringCase(directory / "usuario.dbf");
+                                 throw Refusal("no se pudieron mostrar");
+                             }),
+                     Refusal);
+        EXPECT_TRUE(whole) << "called before the installation was all there";
+    };
+    write(root / "propia" / "notas.txt", "de la oficina");
+    failAfterMaking(root / "propia");
+    EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(root / "propia"), {}),
+                ElementsAre(root / "propia" / "notas.txt"));
+
+    failAfterMaking(root / "nueva" / "oficina");
+    EXPECT_FALSE(fs::exists(root / "nueva"));
 }
 
 } // namespace

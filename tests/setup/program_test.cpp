@@ -1,16 +1,24 @@
 #include "site/scrambler.h"
+#include "support/second_process.h"
+#include "support/unwritable.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace quorvane::setup {
 namespace {
@@ -43,7 +51,7 @@ protected:
     /// Answers each prompt as it comes, and ends at the first that does not.
     int runAtATerminal(const QString& arguments, const std::vector<std::pair<std::string, QByteArray>>& answers) {
         output.clear();
-        start("script", {"-qec", "'" + program + "' oficina " + arguments, "/dev/null"});
+        start("script", {"-qec", "'" + program + "' '" + target + "' " + arguments, "/dev/null"});
         for (const auto& [prompt, answer] : answers) {
             while (!output.ends_with(prompt) && process.waitForReadyRead())
                 output += process.readAll().toStdString();
@@ -70,6 +78,8 @@ protected:
     }
 
     const QString program = QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup";
+    /// Where runAtATerminal makes the installation, from the temporary folder.
+    QString target = "oficina";
     const QTemporaryDir temporary;
     const std::filesystem::path directory = text::toPath(temporary.filePath("oficina"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -210,6 +220,172 @@ TEST_F(SetupProgram, AtATerminalRefusesWhatItCanBeforeAskingForAPassword) {
         EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << arguments.toStdString();
         EXPECT_FALSE(exists(directory)) << arguments.toStdString();
     }
+}
+
+/// Every path under the folder, with a digest of the bytes of each file.
+std::map<std::filesystem::path, std::size_t> contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::size_t> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        found[entry.path()] =
+            entry.is_directory() ? 0 : std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return found;
+}
+
+TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPassword) {
+    const auto file = [&](const std::filesystem::path& path) {
+        create_directories(path.parent_path());
+        std::ofstream(path) << "registros rescatados\n";
+    };
+    const auto folder = [&](const std::filesystem::path& path) { create_directories(path); };
+    std::unique_ptr<tests::Unwritable> sealed;
+    // By the mark that stops root too, else by the bits, which stop anyone else.
+    const auto seal = [&](const std::filesystem::path& path) {
+        create_directories(path);
+        sealed = std::make_unique<tests::Unwritable>(path);
+        return *sealed || (::geteuid() != 0 && ::chmod(path.c_str(), 0555) == 0);
+    };
+    const std::filesystem::path root = text::toPath(temporary.path());
+    const struct {
+        QString target;
+        std::function<bool()> make;
+        std::string reason;
+    } cases[] = {
+        {"oficina", [&] { return file(root / "oficina" / "NACIDVIV.DBF"), true; }, "Ya existe oficina/NACIDVIV.DBF"},
+        {"oficina", [&] { return folder(root / "oficina" / "backup"), true; }, "Ya existe oficina/backup"},
+        {"oficina", [&] { return folder(root / "oficina" / "CIE10"), true; }, "Ya existe oficina/CIE10"},
+        {"oficina", [&] { return file(root / "oficina" / "Kutadist.jnl"), true; }, "Ya existe oficina/Kutadist.jnl"},
+        {"oficina", [&] { return file(root / "oficina"), true; }, "No se puede crear el directorio oficina"},
+        {"archivo/oficina", [&] { return file(root / "archivo"), true; },
+         "No se puede crear el directorio archivo/oficina"},
+        {"oficina", [&] { return seal(root / "oficina"); }, "No se puede escribir en oficina"},
+        {"cerrada/nueva/oficina", [&] { return seal(root / "cerrada"); },
+         "No se puede crear el directorio cerrada/nueva/oficina"},
+    };
+    std::vector<std::string> untried;
+    for (const auto& [where, make, reason] : cases) {
+        target = where;
+        if (!make()) {
+            untried.push_back(reason);
+            continue;
+        }
+        const auto before = contents(root);
+        EXPECT_EQ(runAtATerminal("--user ana:6", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"},
+                                                  {"Repita la clave: ", "tucan"},
+                                                  {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},
+                                                  {"Repita la clave: ", "loro"}}),
+                  1)
+            << reason;
+        EXPECT_THAT(output, HasSubstr(reason + (reason.starts_with("Ya") ? " y no se reemplaza" : "")));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
+        EXPECT_EQ(contents(root), before) << reason;
+        sealed.reset();
+        for (const char* made : {"oficina", "archivo", "cerrada"})
+            std::filesystem::remove_all(root / made);
+    }
+    if (!untried.empty())
+        GTEST_SKIP() << "this machine's disk keeps no folder from root, for " << testing::PrintToString(untried);
+}
+
+/// Set-up without a terminal, each made-up password to be shown on a standard output that cannot take it.
+class SetupUnshown : public SetupProgram {
+protected:
+    /// Runs set-up with that descriptor as its standard output, closed when it is negative, and /dev/null as its
+    /// input; its errors are kept in `errors`.
+    int runShowingOn(int output, const std::filesystem::path& target) {
+        const std::string command = program.toStdString();
+        const std::string directory = target.string();
+        const std::string errorFile = (text::toPath(kept.path()) / "errores.txt").string();
+        std::vector<std::string> variables;
+        for (const QString& variable : environment.toStringList())
+            variables.push_back(variable.toStdString());
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        const std::array<const char*, 5> argv = {command.c_str(), directory.c_str(), "--user", "ana:6", nullptr};
+
+        const pid_t child = fork();
+        if (child == 0) {
+            const int input = ::open("/dev/null", O_RDONLY);
+            const int errors = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (input < 0 || errors < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(errors, STDERR_FILENO) < 0 ||
+                (output < 0 ? ::close(STDOUT_FILENO) : ::dup2(output, STDOUT_FILENO)) < 0)
+                _exit(126);
+            ::execve(argv[0], const_cast<char* const*>(argv.data()), envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::ifstream said(errorFile);
+        errors.assign(std::istreambuf_iterator<char>(said), {});
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    const QTemporaryDir kept; ///< apart from the targets, so that what is kept there changes none of them
+    std::string errors;
+};
+
+TEST_F(SetupUnshown, MakesNoInstallationWhosePasswordsCouldNotBeShown) {
+    const std::filesystem::path root = text::toPath(temporary.path());
+    const std::filesystem::path disk = text::toPath(kept.path()) / "disco";
+    create_directory(disk);
+    const auto onto = [&](const char* device) {
+        return [&, device](const std::filesystem::path& target) -> std::optional<int> {
+            const int output = ::open(device, O_WRONLY);
+            const int exit = runShowingOn(output, target);
+            ::close(output);
+            return exit;
+        };
+    };
+    const std::pair<std::string, std::function<std::optional<int>(const std::filesystem::path&)>> outputs[] = {
+        {"a full device", onto("/dev/full")},
+        {"a closed descriptor", [&](const std::filesystem::path& target) { return runShowingOn(-1, target); }},
+        {"a pipe whose reader has gone",
+         [&](const std::filesystem::path& target) {
+             std::array<int, 2> pipe{};
+             EXPECT_EQ(::pipe(pipe.data()), 0);
+             ::close(pipe[0]);
+             const int exit = runShowingOn(pipe[1], target);
+             ::close(pipe[1]);
+             return exit;
+         }},
+        // The first write goes part of the way, and the next finds no room.
+        {"a file on a disk with room for a few bytes",
+         [&](const std::filesystem::path& target) -> std::optional<int> {
+             const auto said = tests::saidInSecondProcess(
+                 [&] { return tests::mountsOfItsOwn() && ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4k") == 0; },
+                 [&] {
+                     std::ofstream(disk / "claves.txt") << std::string(4096 - 16, '-');
+                     const int output = ::open((disk / "claves.txt").c_str(), O_WRONLY | O_APPEND);
+                     return std::to_string(runShowingOn(output, target)) + '\n' + errors;
+                 });
+             if (!said)
+                 return std::nullopt;
+             errors = said->substr(said->find('\n') + 1);
+             return std::stoi(*said);
+         }},
+    };
+    std::set<std::string> untried;
+    for (const auto& [output, run] : outputs)
+        for (const std::filesystem::path& target : {root / "nueva" / "oficina", root / "propia"}) {
+            create_directories(root / "propia");
+            std::ofstream(root / "propia" / "notas.txt") << "de la oficina\n";
+            const auto before = contents(root);
+            const std::optional<int> exit = run(target);
+            if (!exit) {
+                untried.insert(output);
+                continue;
+            }
+            EXPECT_EQ(*exit, 1) << output << ", " << target;
+            EXPECT_THAT(errors, HasSubstr("No se pudieron mostrar las claves generadas")) << output;
+            EXPECT_EQ(contents(root), before) << output << ", " << target;
+            for (const char* made : {"nueva", "propia"})
+                std::filesystem::remove_all(root / made);
+        }
+    if (!untried.empty())
+        GTEST_SKIP() << "this machine lets no process mount a small disk of its own, for " << *untried.begin();
 }
 
 /// An office's own catalogs, as files in a folder.
