@@ -13,7 +13,7 @@
 // Every error that this leaves falls on the side of the hold:
 // - Two keys are never put further apart than their stamps: the difference only ever shrinks, so a later key is put on
 //   it with no more than an earlier one had. Keys typed within a second of each other never end a hold.
-// - A key is put later than it was typed only by the promptest read, a fraction of a millisecond.
+// - A key is put later than it was typed only by the promptest read there has been, a millisecond or so.
 // - Were the server's clock to run slower than the program's, as a remote display's might, the difference kept would
 //   grow stale and put keys early: the hold would last longer, never less.
 // - The first stamped input sets the difference. A start that read it late would put keys late until a prompt read
