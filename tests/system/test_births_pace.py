@@ -66,12 +66,13 @@ class BirthsAtAClerksPace(SystemTest):
         clerk.keys("\n\n" "\n")
 
         # Keyed again at 150 ms, on past the refusal; just after its beep the program stops for a second and a half,
-        # and then reads at once what came meanwhile. What used to fall into the district box after the stall.
+        # and then reads at once what came meanwhile, while the keys come on. None of them may reach the district box.
         after = SINGLE_KEYS[place + 6:][:24]
         heard = clerk.bells()
-        with clerk.typing(refused + after, delay=150):
+        with clerk.typing(refused + after, delay=150) as typist:
             clerk.wait_for_bells(heard + 1)
             clerk.stall(1.5)
+            self.assertIsNone(typist.poll(), "the keys had all come before the program went on")
         clerk.rest()
         self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
         clerk.keys("{Esc}{Esc}")

@@ -235,11 +235,12 @@ class Workstation:
 
     @contextlib.contextmanager
     def typing(self, text, delay):
-        """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving."""
+        """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving.
+        Gives the typist, which has ended once every key is sent."""
         self._keep_keys_for(text)
         typist = subprocess.Popen(["xdotool", "key", "--delay", str(delay), *keysyms(text)], env=self._environment)
         try:
-            yield
+            yield typist
         finally:
             typist.wait()
             self._typed = time.monotonic()
