@@ -74,7 +74,9 @@ public:
     /// Replaces the wait for the next input, for a caller that makes the input itself.
     void setWait(Action wait) { wait_ = std::move(wait); }
 
-    /// Replaces the clock by which the keyboard's rest after a refusal is timed, for a caller that keeps the time.
+    /// Replaces the clock by which the keyboard's rest after a refusal is timed, for a caller that keeps the time. The
+    /// keys and clicks that such a caller posts carry stamps that run with its clock, as a display server's run with
+    /// the monotonic one.
     void setClock(Clock clock) { queue_.setClock(std::move(clock)); }
 
 protected:

@@ -12,7 +12,7 @@ namespace quorvane::forms {
 namespace {
 
 /// Qt takes two very quick presses of one key for a held key. No keyboard starts repeating in fewer milliseconds.
-constexpr quint64 shortestHold = 240;
+constexpr std::chrono::milliseconds shortestHold{240};
 
 struct Accent {
     int deadKey;
@@ -106,22 +106,27 @@ void InputQueue::release(const Pointing& pointing) {
 
 void InputQueue::holdUntilStill() {
     holding_ = true;
-    stirred_ = clock_();
+    stirred_ = clock_.now();
 }
 
 /// Whether a hold drops the input. A key or a button, pressed or let go, stirs; the motion of the pointer does not,
-/// since a hand resting on the mouse is still.
+/// since a hand resting on the mouse is still, nor does it tell the time: the display server stamps every key and
+/// button, but Qt makes some motion of its own, stamped on a clock of its own.
 bool InputQueue::heldBack(const QEvent& event) {
     static constexpr std::array stirs{QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
                                       QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick};
-    if (!holding_ || std::ranges::find(stirs, event.type()) == stirs.end())
+    if (std::ranges::find(stirs, event.type()) == stirs.end())
         return false;
-    const auto now = clock_();
-    if (now - stirred_ >= stillness) {
+    // Read while nothing is held too, so that the clock knows how it stands when a refusal comes.
+    const auto made = clock_.made(static_cast<const QInputEvent&>(event));
+    if (!holding_)
+        return false;
+    if (made - stirred_ >= stillness) {
         holding_ = false;
         return false;
     }
-    stirred_ = now;
+    // A key typed before the refusal may still be read after it; the rest is counted from the latest.
+    stirred_ = std::max(stirred_, made);
     deadKey_ = 0;
     switch (event.type()) {
     case QEvent::KeyPress:
@@ -141,7 +146,7 @@ bool InputQueue::heldBack(const QEvent& event) {
 
 /// Whether the press repeats a key that is being held down.
 bool InputQueue::heldDown(const QKeyEvent& event) {
-    const bool repeated = event.isAutoRepeat() && event.timestamp() - pressedAt_ >= shortestHold;
+    const bool repeated = event.isAutoRepeat() && between(pressedAt_, event.timestamp()) >= shortestHold;
     if (!repeated)
         pressedAt_ = event.timestamp();
     return repeated;

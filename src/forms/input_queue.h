@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/input_clock.h"
 #include "forms/key.h"
 
 #include <QEvent>
@@ -32,8 +33,6 @@ struct Pointing {
 
 using Input = std::variant<Key, Pointing>;
 
-using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
 /// How long the keyboard must rest before a key counts again after a refusal. A clerk who hears the beep has stopped
 /// within half a second; keying steadily, at 3 to 12 keys a second and slower while reading a hard hand, leaves gaps of
 /// a third of a second at most, so no stream of keys ends the hold while it comes.
@@ -60,11 +59,12 @@ public:
     /// From now on every key and click that comes is dropped as it comes, each with a beep, until the keyboard has been
     /// still for `stillness`: a clerk keying heads-down is never ahead of the program, and the keys of the moment
     /// before the beep was heard would land in the wrong boxes. Any key or button, pressed or let go, keeps the hold;
-    /// a key held down beeps once, and a button is let go as ever. The first key after the rest counts.
+    /// a key held down beeps once, and a button is let go as ever. The first key after the rest counts. The rest is
+    /// measured by when each key or click was made, however late the program reads it.
     void holdUntilStill();
 
-    /// Where the time of the hold comes from: the monotonic clock, unless a test keeps a clock of its own.
-    void setClock(Clock clock) { clock_ = std::move(clock); }
+    /// Where the program's time comes from: the monotonic clock, unless a test keeps a clock of its own.
+    void setClock(Clock clock) { clock_.setClock(std::move(clock)); }
 
     /// Hands a taken input to Qt for its ordinary effect.
     static void release(const Key& key, QObject& receiver);
@@ -79,13 +79,14 @@ private:
     void addPointing(QWindow& window, const QMouseEvent& event);
 
     std::deque<Input> inputs_;
-    int deadKey_ = 0; ///< The accent that waits for its letter.
-    quint64 pressedAt_ = 0;
+    int deadKey_ = 0;       ///< The accent that waits for its letter.
+    quint64 pressedAt_ = 0; ///< The display server's stamp on the last press that was not held down.
     QPointF lastPointer_;
     bool releasing_ = false;
-    Clock clock_ = std::chrono::steady_clock::now;
+    InputClock clock_;
     bool holding_ = false;
-    std::chrono::steady_clock::time_point stirred_; ///< When a hold began, or its last key or click came.
+    std::chrono::steady_clock::time_point
+        stirred_; ///< When a hold began, or the latest of its keys and clicks was made.
 };
 
 } // namespace quorvane::forms

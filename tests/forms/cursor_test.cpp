@@ -109,6 +109,17 @@ TEST_F(Keying, WhatComesAfterARefusalIsDroppedUntilTheClerkHasRestedAndThenCount
     EXPECT_EQ(saved, QStringList());
 }
 
+TEST_F(Keying, KeysTypedAfterARefusalWhileTheProgramWasBusyAreHeldByWhenTheyWereTyped) {
+    using namespace std::chrono_literals;
+    clerk.keys("7");
+    // Read all at once, a second and a half after the refusal, yet typed 150 ms apart: the clerk never stopped.
+    clerk.keysWhileBusy("1pepe\n30\n", 150ms);
+    EXPECT_EQ(clerk.text("sexo") + '|' + clerk.text("nombre") + '|' + clerk.cursor(), "7||sexo");
+    clerk.rest();
+    clerk.keys("2pepe\n");
+    EXPECT_EQ(clerk.text("sexo") + '|' + clerk.text("nombre") + '|' + clerk.cursor(), "2|PEPE|edad");
+}
+
 TEST_F(Keying, ARefusedValueHoldsTheCursorAgainstEveryWayOut) {
     clerk.keys("7");
     EXPECT_EQ(clerk.validation(), "Sexo\nUse 1 o 2");
@@ -300,10 +311,12 @@ TEST_F(Keying, ABoxStoresWhatItShowsHoweverTheTextComes) {
 }
 
 TEST_F(Keying, AKeyStillHeldDownAnswersNoQuestion) {
+    using namespace std::chrono_literals;
     clerk.keys("1{Alt+G}");
     for (const QKeyCombination held : {Qt::ALT | Qt::Key_S, {Qt::Key_S}, {Qt::Key_Return}}) {
+        clerk.rest(1s); // while the key that asked is held down
         QKeyEvent repeat(QEvent::KeyPress, held.key(), held.keyboardModifiers(), {}, true);
-        repeat.setTimestamp(1000);
+        repeat.setTimestamp(clerk.stamp());
         QCoreApplication::sendEvent(clerk.desk.windowHandle(), &repeat);
         clerk.keys("");
         EXPECT_EQ(clerk.message(), "Seguro de Grabar");

@@ -191,5 +191,131 @@ TEST(InputQueue, AHoldDropsWhatComesUntilTheKeyboardHasRestedAndTakesTheFirstKey
     EXPECT_EQ(taken(), "g i");
 }
 
+TEST(InputQueue, AHoldMeasuresTheRestByWhenEachKeyWasTypedHoweverLateItIsRead) {
+    using namespace std::chrono_literals;
+    constexpr int unstamped = -1;
+    constexpr char refusal = '!';
+    struct Step {
+        int read;  ///< When the program reads the key, on its own clock.
+        int typed; ///< When the clerk typed it, on the display server's clock, less where that stood at the start.
+        char key;
+    };
+    const struct {
+        const char* name;
+        quint32 serverAtStart;
+        std::vector<Step> steps;
+        const char* counted;
+    } cases[] = {
+        // Every case first reads one key as it is typed, as the login's are, so that the queue knows both clocks.
+        {"the program stopped for 1.5 s after the refusal while keys came at 150 ms",
+         5'000'000,
+         {{0, 0, 'a'},
+          {10, 10, refusal},
+          {1600, 160, 'b'},
+          {1600, 310, 'c'},
+          {1600, 460, 'd'},
+          {1600, 610, 'e'},
+          {1600, 760, 'f'},
+          {1600, 910, 'g'},
+          {1600, 1060, 'h'},
+          {1600, 1210, 'i'},
+          {1600, 1360, 'j'},
+          {1600, 1510, 'k'},
+          {1660, 1660, 'l'},
+          {2659, 2659, 'm'},
+          {3659, 3659, 'n'},
+          {3700, 3700, 'o'}},
+         "n o"},
+        {"keys read late but typed close",
+         77,
+         {{0, 0, 'a'}, {0, 0, refusal}, {500, 500, 'b'}, {3000, 1400, 'c'}, {3000, 2450, 'd'}, {3000, 2460, 'e'}},
+         "d e"},
+        {"a rest by the server's clock that is read at once",
+         123'456,
+         {{0, 0, 'a'}, {0, 0, refusal}, {1300, 100, 'b'}, {1300, 1200, 'c'}, {1300, 1250, 'd'}},
+         "c d"},
+        {"the server's clock begins again during a stall",
+         0xFFFF'FFFF - 500,
+         {{0, 0, 'a'},
+          {0, 0, refusal},
+          {1600, 300, 'b'},
+          {1600, 900, 'c'},
+          {1600, 1500, 'd'},
+          {2600, 2499, 'e'},
+          {3499, 3499, 'f'},
+          {3510, 3510, 'g'}},
+         "f g"},
+        {"the program stopped before the refusal, which then read what was typed ahead",
+         9'999,
+         {{0, 0, 'a'},
+          {3000, 100, 'b'},
+          {3000, 300, 'c'},
+          {3000, 500, 'd'},
+          {3000, 0, refusal},
+          {3100, 3100, 'e'},
+          {4100, 4100, 'f'}},
+         "f"},
+        {"a key typed before the refusal and read after it",
+         42,
+         {{0, 0, 'a'}, {1000, 0, refusal}, {1005, 990, 'b'}, {1995, 1995, 'c'}, {2995, 2995, 'd'}},
+         "d"},
+        {"keys with no stamp, as code posts them, by when they are read",
+         42,
+         {{0, 0, 'a'},
+          {0, 0, refusal},
+          {500, 500, 'b'},
+          {1400, unstamped, 'c'},
+          {2399, unstamped, 'd'},
+          {2400, 2400, 'e'},
+          {3400, unstamped, 'f'}},
+         "f"},
+    };
+    for (const auto& [name, serverAtStart, steps, counted] : cases) {
+        InputQueue queue;
+        QWindow window;
+        std::chrono::steady_clock::time_point now;
+        queue.setClock([&] { return now; });
+        for (const auto& [read, typed, key] : steps) {
+            now = std::chrono::steady_clock::time_point(std::chrono::milliseconds(read));
+            if (key == refusal) {
+                // As the desk refuses: what has come by now was typed ahead, and is dropped.
+                queue.discard();
+                queue.holdUntilStill();
+                continue;
+            }
+            auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (key - 'a'), {}, QString(QChar(key)));
+            if (typed != unstamped)
+                event->setTimestamp(static_cast<quint32>(serverAtStart + static_cast<quint32>(typed)));
+            QCoreApplication::postEvent(&window, event);
+            QCoreApplication::sendPostedEvents();
+        }
+        QStringList taken;
+        while (const auto input = queue.take())
+            taken << std::get<Key>(*input).text;
+        EXPECT_EQ(taken.join(' '), QString(counted)) << name;
+    }
+}
+
+TEST(InputQueue, QuickPressesOfOneKeyAreTwoAcrossTheWrapOfTheServersClock) {
+    // Qt marks a second press of a key that comes very soon as a held key's; only its stamp tells the two apart.
+    constexpr quint64 pressed = 0xFFFF'FFFF - 100;
+    const struct {
+        quint64 again;
+        bool repeated;
+    } cases[] = {{pressed + 60, false}, {40, false}, {400, true}};
+    for (const auto& [again, repeated] : cases) {
+        InputQueue queue;
+        QWindow window;
+        for (const auto& [stamp, marked] : {std::pair{pressed, false}, std::pair{again, true}}) {
+            auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_1, {}, "1", marked);
+            event->setTimestamp(stamp);
+            QCoreApplication::postEvent(&window, event);
+        }
+        QCoreApplication::sendPostedEvents();
+        ASSERT_FALSE(std::get<Key>(*queue.take()).repeated);
+        EXPECT_EQ(std::get<Key>(*queue.take()).repeated, repeated) << again;
+    }
+}
+
 } // namespace
 } // namespace quorvane::tests

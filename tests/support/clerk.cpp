@@ -12,8 +12,14 @@
 namespace quorvane::tests {
 namespace {
 
-void post(QWindow* window, QKeyCombination key, const QString& text) {
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text));
+/// Where the display server's clock stands when the clerk's begins: 32 bits of milliseconds, half a minute from
+/// beginning again.
+constexpr quint32 serverAtStart = 0xFFFF'FFFF - 30'000;
+
+void post(QWindow* window, QKeyCombination key, const QString& text, quint64 stamp) {
+    auto* event = new QKeyEvent(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+    event->setTimestamp(stamp);
+    QCoreApplication::postEvent(window, event);
 }
 
 QWidget* descend(QWidget* from, const QString& path) {
@@ -53,27 +59,42 @@ void Clerk::start(forms::Action action) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+quint64 Clerk::stamp() const {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now_.time_since_epoch());
+    return static_cast<quint32>(serverAtStart + static_cast<quint64>(elapsed.count()));
+}
+
 void Clerk::keys(const QString& text) {
+    type(text, {});
+    fiber_.resume();
+}
+
+void Clerk::keysWhileBusy(const QString& text, std::chrono::milliseconds pace) {
+    type(text, pace);
+    fiber_.resume();
+}
+
+void Clerk::type(const QString& text, std::chrono::milliseconds pace) {
     QWindow* window = desk.windowHandle();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i, now_ += pace) {
+        const quint64 typed = stamp();
         if (text[i] == '\n') {
-            post(window, Qt::Key_Return, "\r");
+            post(window, Qt::Key_Return, "\r", typed);
         } else if (text[i] == '{') {
             const QString name = text.mid(i + 1, text.indexOf('}', i) - i - 1);
             const QKeyCombination key = QKeySequence(name)[0];
             if (key.key() == Qt::Key_unknown)
                 throw std::invalid_argument("no such key: " + name.toStdString());
-            post(window, key, key.key() == Qt::Key_Space ? " " : "");
+            post(window, key, key.key() == Qt::Key_Space ? " " : "", typed);
             i += name.size() + 1;
         } else if (text[i].isHighSurrogate() && i + 1 < text.size()) {
             // A keyboard or an input method gives a character beyond 16 bits as one key, with both its halves.
-            post(window, static_cast<Qt::Key>(QChar::surrogateToUcs4(text[i], text[i + 1])), text.mid(i, 2));
+            post(window, static_cast<Qt::Key>(QChar::surrogateToUcs4(text[i], text[i + 1])), text.mid(i, 2), typed);
             ++i;
         } else {
-            post(window, static_cast<Qt::Key>(text[i].toUpper().unicode()), text[i]);
+            post(window, static_cast<Qt::Key>(text[i].toUpper().unicode()), text[i], typed);
         }
     }
-    fiber_.resume();
 }
 
 void Clerk::click(const QString& name, std::optional<QPoint> at) {
@@ -99,9 +120,9 @@ void Clerk::point(const QWidget& widget, std::optional<QPoint> at, std::initiali
     const auto send = [&](QEvent::Type type, QPoint where) {
         const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         const auto held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QCoreApplication::postEvent(
-            widget.window()->windowHandle(),
-            new QMouseEvent(type, where, widget.window()->mapToGlobal(where), button, held, {}));
+        auto* event = new QMouseEvent(type, where, widget.window()->mapToGlobal(where), button, held, {});
+        event->setTimestamp(stamp());
+        QCoreApplication::postEvent(widget.window()->windowHandle(), event);
     };
     send(QEvent::MouseMove, target + QPoint(1, 0));
     for (const QEvent::Type type : events)

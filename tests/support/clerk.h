@@ -16,7 +16,9 @@ namespace quorvane::tests {
 ///     clerk.keys("{Alt+N}");
 ///
 /// After a refusal, keys count again only once the clerk has rested: the clerk's clock stands still between calls, so a
-/// test that types on after a refusal says so with rest().
+/// test that types on after a refusal says so with rest(). Each key and click carries that clock's time as the display
+/// server would stamp it, on a clock of the server's own that begins again, as it does every 49 days, half a minute
+/// into the test.
 ///
 /// Declare the clerk after whatever its screens refer to: they close when it is destroyed.
 class Clerk {
@@ -39,9 +41,16 @@ public:
     /// {Shift+Tab} {Backspace} {PgDown}; "\n" is Enter too.
     void keys(const QString& text);
 
+    /// Types the text at a steady pace while the program is busy, so that it reads every key at once when it goes on;
+    /// each key carries the time when it was typed.
+    void keysWhileBusy(const QString& text, std::chrono::milliseconds pace);
+
     /// Keeps the keyboard still for a while: by default, as long as a clerk does who has heard a refusal's beep, which
     /// ends its hold.
     void rest(std::chrono::milliseconds time = forms::stillness) { now_ += time; }
+
+    /// What the display server's clock shows now, as it stamps the clerk's keys and clicks.
+    [[nodiscard]] quint64 stamp() const;
 
     /// The pointer, on the middle of a widget or on a point of it.
     void click(const QString& name, std::optional<QPoint> at = {});
@@ -84,6 +93,7 @@ public:
 private:
     [[nodiscard]] QWidget& widget(const QString& name) const;
     void point(const QWidget& widget, std::optional<QPoint> at, std::initializer_list<QEvent::Type> events);
+    void type(const QString& text, std::chrono::milliseconds pace);
 
     std::chrono::steady_clock::time_point now_;
     Fiber fiber_{[this] { desk.serve(); }};

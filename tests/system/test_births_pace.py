@@ -1,5 +1,6 @@
-"""Births keyed as a clerk keys them, steadily and heads-down, the program never paused: a refusal holds every key that
-comes after it until the clerk has stopped, and where nothing is refused, every key counts."""
+"""Births keyed as a clerk keys them, steadily and heads-down: a refusal holds every key that comes after it until the
+clerk has stopped, even while the program, stopped for a while, reads them late; and where nothing is refused, every
+key counts."""
 
 import unittest
 
@@ -51,10 +52,43 @@ class BirthsAtAClerksPace(SystemTest):
                 wait_until(lambda: len(office.rows("nacidviv")) == len(keyed))
                 self.assertEqual(self.keyed(office), keyed)
 
+    def test_keys_read_late_after_a_refusal_are_held_by_when_they_were_typed(self):
+        office, clerk = at_a_new_birth(self)
+        # The district of birth is refused, with nothing after it; Esc puts the notice away, and a second Esc takes
+        # the cursor to "Cancelar", where no box blinks.
+        place = SINGLE_KEYS.index("010101")
+        refused = SINGLE_KEYS[:place] + "0101" "77"
+        clerk.keys("\n" + refused)
+        clerk.wait_for_bells(1)
+        clerk.rest()
+        clerk.keys("{Esc}{Esc}")
+        alone = clerk.screenshot(self.folder / "alone.png")
+        clerk.keys("\n\n" "\n")
+
+        # Keyed again at 150 ms, on past the refusal; just after its beep the program stops for a second and a half,
+        # and then reads at once what came meanwhile, while the keys come on. None of them may reach the district box.
+        after = SINGLE_KEYS[place + 6:][:24]
+        heard = clerk.bells()
+        with clerk.typing(refused + after, delay=150) as typist:
+            clerk.wait_for_bells(heard + 1)
+            clerk.stall(1.5)
+            self.assertIsNone(typist.poll(), "the keys had all come before the program went on")
+        clerk.rest()
+        self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
+        clerk.keys("{Esc}{Esc}")
+        self.assertEqual(clerk.screenshot(self.folder / "stalled.png"), alone)
+        self.assertEqual(self.keyed(office), [])
+
+        # Back in the form, at the sex, the clerk goes down to the district, types it over and goes on.
+        clerk.keys("\n{Alt+N}" + "\n" * 6 + "01" + SINGLE_KEYS[place + 6:] + "\n\n")
+        wait_until(lambda: len(office.rows("nacidviv")) == 1)
+        self.assertEqual(self.keyed(office), [SINGLE])
+        self.assertEqual(clerk.bells() - heard, 1 + beeping(after))
+
     def test_a_certificate_with_nothing_refused_is_stored_exactly_at_any_pace(self):
         office, clerk = at_a_new_birth(self)
         keyed = []
-        for number, pace in enumerate((0, 150), 123):
+        for number, pace in enumerate((0, 20, 60, 150), 123):
             with self.subTest(pace=pace):
                 number = f"010000{number}"
                 clerk.keys("\n" + number + SINGLE_KEYS[len(number):] + "\n\n", delay=pace)

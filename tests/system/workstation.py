@@ -15,6 +15,7 @@ the keyboard has been still for a moment: a test that types on after one rests f
 By hand: QUORVANE_BIN=build/bin /usr/bin/python3 tests/system/test_shell.py
 """
 
+import contextlib
 import ctypes
 import os
 import re
@@ -231,6 +232,27 @@ class Workstation:
         if count != self._rang[0]:
             self._rang = (count, time.monotonic())
         return count
+
+    @contextlib.contextmanager
+    def typing(self, text, delay):
+        """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving.
+        Gives the typist, which has ended once every key is sent."""
+        self._keep_keys_for(text)
+        typist = subprocess.Popen(["xdotool", "key", "--delay", str(delay), *keysyms(text)], env=self._environment)
+        try:
+            yield typist
+        finally:
+            typist.wait()
+            self._typed = time.monotonic()
+
+    def stall(self, seconds):
+        """Stops the program for a while, as a busy machine or a slow shared folder does. The display server keeps
+        what is typed meanwhile, each key stamped when it was typed, and the program reads it all when it goes on."""
+        os.kill(self.program.pid, signal.SIGSTOP)
+        try:
+            time.sleep(seconds)
+        finally:
+            os.kill(self.program.pid, signal.SIGCONT)
 
     def keys_while_busy(self, text):
         """Types while the program is held, so that every key is waiting when it takes the first one."""
