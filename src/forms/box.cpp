@@ -138,16 +138,17 @@ void Box::receive(const Key& key) {
     if (typesText(key))
         return typeIn(key.text);
 
-    if (key.is(Qt::Key_Backspace)) {
-        // Held down, the key would otherwise eat its way back through the whole certificate.
-        if (text().isEmpty() && !key.repeated)
-            owner().cursor().previous();
-        lflagback = lflagback || (options_.backspaceGuard && trimmed().size() == 1);
-    }
+    // Held down, the key would otherwise eat its way back through the whole certificate.
+    if (key.is(Qt::Key_Backspace) && text().isEmpty() && !key.repeated)
+        owner().cursor().previous();
     const QString before = text();
     // The box's own commands need no text, and text that reached it past typeIn would be stored unchecked.
     if (owner().cursor().isOn(*this))
         Control::receive({.code = key.code, .modifiers = key.modifiers, .repeated = key.repeated});
+    // Whether the last character went or a whole selection did, the box is empty now and one more Backspace would
+    // take the cursor, and the keys that follow it, out of the box.
+    if (options_.backspaceGuard && key.is(Qt::Key_Backspace) && !before.isEmpty() && text().isEmpty())
+        lflagback = true;
     if (text() == before)
         return;
     if (!options_.mask.isEmpty() && !masked(options_.mask, text()) && masked(options_.mask, before))

@@ -172,6 +172,76 @@ TEST_F(SearchWindows, BackspaceDoesNotRunOutOfTheCentreBox) {
     clerk.keys("{Esc}");
 }
 
+TEST_F(SearchWindows, OneBackspaceTooManyInTheEmptiedBoxIsRefusedAndTheCorrectionAfterARestIsSearched) {
+    using namespace std::chrono_literals;
+    // Each key on its own, the program having taken the one before: a clerk is never ahead of the screen.
+    const auto atPace = [this](const QString& keys, std::chrono::milliseconds pace) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const qsizetype length = keys[i] == '{' ? keys.indexOf('}', i) - i + 1 : 1;
+            clerk.rest(pace);
+            clerk.keys(keys.mid(i, length));
+            i += length - 1;
+        }
+    };
+    site.addRecord(site::births, {{site::births.codregistr, "00000123"}});
+    site.addRecord(site::deaths, {{site::deaths.codregistr, "00000123"}});
+    const struct {
+        const char* window;
+        const char* box;
+        const char* typed; ///< erased with one Backspace more than it has characters
+        const char* meant; ///< typed on, heads-down, and then again after the rest
+        const char* result;
+    } cases[]{
+        {"busubigeo", "txtdescripcion", "moli", "molino\n\n", "01/02/02"},
+        {"frmbuscpoblado", "txtdescripcion", "bue", "buena\n\n", "0101020002/BUENA VISTA"},
+        {"frmbusqpais", "txtdescripcion", "per", "peru\n\n", "02/24"},
+        {"frmbusqesta", "txtdescripcion", "cen", "centro de salud b\n\n", "0100000008/CENTRO DE SALUD BRISALES"},
+        {"frmbuscie10", "txtdescripcion", "infar", "infarto agudo\n\n", "I21/Infarto agudo del miocardio"},
+        {"frmbuscodocudef", "txtdescripcion", "carp", "carpintero\n\n", "702"},
+        {"frmbusreg", "TxtNumReg", "12", "123\n", "00000123"},
+        {"frmbusdefreg", "TxtNumReg", "12", "123\n", "00000123"},
+    };
+    for (const auto& [window, box, typed, meant, result] : cases) {
+        for (const auto pace : {60ms, 150ms, 300ms}) {
+            SCOPED_TRACE(testing::Message() << window << " at " << pace.count() << " ms");
+            open(window);
+            const auto refusals = clerk.desk.refusals();
+            atPace(typed + QString("{Backspace}").repeated(QString(typed).size() + 1) + meant, pace);
+            EXPECT_EQ(clerk.desk.refusals(), refusals + 1);
+            EXPECT_EQ(chosen, "") << "taken with the search text lost";
+            EXPECT_EQ(clerk.screen(), window);
+            if (clerk.screen() == window) {
+                EXPECT_EQ(clerk.cursor(), box);
+                EXPECT_EQ(clerk.text(box), "");
+                clerk.rest();
+                atPace(meant, pace);
+                EXPECT_EQ(chosen, result);
+                EXPECT_EQ(clerk.desk.refusals(), refusals + 1);
+            }
+            for (int tries = 0; tries < 3 && !clerk.screen().isEmpty(); ++tries) {
+                clerk.rest();
+                clerk.keys("{Esc}");
+            }
+        }
+    }
+
+    // Tried again, the number not found comes back selected, and one Backspace erases it whole.
+    for (const char* window : {"frmbusreg", "frmbusdefreg"}) {
+        SCOPED_TRACE(window);
+        open(window);
+        clerk.keys("77\n{Alt+R}");
+        EXPECT_EQ(clerk.text("TxtNumReg"), "77");
+        const auto refusals = clerk.desk.refusals();
+        atPace("{Backspace}{Backspace}123\n", 150ms);
+        EXPECT_EQ(clerk.desk.refusals(), refusals + 1);
+        EXPECT_EQ(clerk.cursor(), "TxtNumReg");
+        EXPECT_EQ(chosen, "");
+        clerk.rest();
+        atPace("123\n", 150ms);
+        EXPECT_EQ(chosen, "00000123");
+    }
+}
+
 TEST_F(SearchWindows, OnlyTheCountryIsTakenWithoutAVisitToTheGrid) {
     open("frmbusqpais");
     clerk.keys("españa");

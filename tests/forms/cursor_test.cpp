@@ -331,6 +331,31 @@ TEST_F(Keying, BackspaceGoesBackFromAnEmptyBoxUnlessTheGuardHolds) {
     clerk.rest();
     clerk.keys("{Tab}");
     EXPECT_EQ(clerk.cursor(), "edad");
+
+    // The guard holds once the box is empty, however Backspace emptied it, and not before.
+    const struct {
+        const char* keys; ///< in the name, which the guard watches
+        const char* cursor;
+        int refused;
+    } cases[]{
+        {"ana{Ctrl+A}{Backspace}{Backspace}", "nombre", 1},
+        {"ana{Shift+Home}{Backspace}{Backspace}ana", "nombre", 1},
+        {"a{Home}{Backspace}", "edad", 0},
+        {"a {Backspace}", "edad", 0},
+    };
+    for (const auto& [keys, cursor, refused] : cases) {
+        clerk.start([&] {
+            screen().name.clear();
+            screen().cursor().place(screen().name);
+        });
+        const auto refusals = clerk.desk.refusals();
+        clerk.rest();
+        clerk.keys(keys);
+        clerk.click("edad");
+        EXPECT_EQ(clerk.cursor(), cursor) << keys;
+        EXPECT_EQ(clerk.desk.refusals(), refusals + refused) << keys;
+        EXPECT_EQ(clerk.text("nombre").isEmpty(), refused > 0) << keys;
+    }
 }
 
 TEST_F(Keying, LongWorkTakesOnlyEscapeAndLeavesOtherKeysForTheScreen) {

@@ -21,9 +21,9 @@ std::vector<table::Column> searchedColumns(const Listing& listing) {
 
 } // namespace
 
-Finder::Finder(Screen& owner, const site::Site& site, Listing listing)
+Finder::Finder(Screen& owner, const site::Site& site, Listing listing, EmptiedBox emptied)
     : owner_(owner), listing_(std::move(listing)), catalog_(site.open(*listing_.catalog)),
-      search_(catalog_, searchedColumns(listing_), listing_.scope), box_(addBox()),
+      search_(catalog_, searchedColumns(listing_), listing_.scope), box_(addBox(emptied)),
       grid_(owner.add<RowGrid>("GridUbigeo", {.fields = listing_.columns, .lines = 13})), fields_(addFieldOptions()),
       positions_(owner.add<OptionGroup>("optposicion", {.captions = listing_.positions})),
       prompt_(label(listing_.prompt, "lbletiqueta")) {
@@ -39,14 +39,15 @@ Finder::Finder(Screen& owner, const site::Site& site, Listing listing)
     grid_.list(catalog_, search_.atOpening());
 }
 
-Box& Finder::addBox() {
+Box& Finder::addBox(EmptiedBox emptied) {
     // The move is asked for before the backspace guard sees the key. So the Enter that follows the erasing of the
     // text only lifts the guard, and it takes another to reach the grid.
     owner_.onKey([this](const Key& key) {
         return key.is(Qt::Key_Return) && owner_.cursor().isOn(box_) && owner_.cursor().moveTo(grid_);
     });
     Box& box = owner_.add<Box>(
-        "txtdescripcion", {.tip = listing_.boxTip, .selectsOnEntry = false, .backspaceGuard = listing_.backspaceGuard});
+        "txtdescripcion",
+        {.tip = listing_.boxTip, .selectsOnEntry = false, .backspaceGuard = emptied == EmptiedBox::Holds});
     box.onKey(Qt::Key_Return, [] {});
     return box;
 }

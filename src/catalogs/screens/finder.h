@@ -13,12 +13,21 @@ class OptionGroup;
 
 namespace quorvane::catalogs {
 
+/// What one more Backspace does in the search box once Backspace has emptied it.
+enum class EmptiedBox {
+    /// It is refused, with the beep and the hold, and the cursor stays in the box: otherwise the search text typed
+    /// after it would be lost, and its Enter would take whatever row is on top.
+    Holds,
+    /// It goes back to the control before, as in any box; for a viewer, which takes no row.
+    GoesBack,
+};
+
 /// A search box with its options over the grid of a catalog: the heart of the search windows and of the viewers that
 /// search. Only typing changes the list, and Enter in the box moves to it.
 class Finder {
 public:
     /// Opens the catalog for itself.
-    Finder(forms::Screen& owner, const site::Site& site, Listing listing);
+    Finder(forms::Screen& owner, const site::Site& site, Listing listing, EmptiedBox emptied = EmptiedBox::Holds);
 
     /// The controls in their places. The cursor goes from the box to the grid, to the window's own `buttons`, and
     /// then to the options.
@@ -31,7 +40,7 @@ public:
     void onSecondEnter(forms::Action action);
 
 private:
-    forms::Box& addBox();
+    forms::Box& addBox(EmptiedBox emptied);
     forms::OptionGroup& addFieldOptions();
     [[nodiscard]] const SearchField& field() const;
     void filter();

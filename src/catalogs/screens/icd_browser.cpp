@@ -20,7 +20,7 @@ Listing browsedListing() {
 
 IcdBrowser::IcdBrowser(Desk& desk, const site::Site& site)
     : Screen(desk, {.name = "frmconcie10", .title = "CONSULTA DE CATALOGO DE CIE10", .escapeCloses = true}),
-      finder_(*this, site, browsedListing()) {
+      finder_(*this, site, browsedListing(), EmptiedBox::GoesBack) {
     auto& all = add<Button>("cmdtodos", {.caption = "&Ver Todos los Registros", .tip = "Desactiva el filtro Actual"});
     all.onPressed([this] {
         finder_.box().type({});

@@ -29,7 +29,6 @@ struct Listing {
     QString boxTip = "Texto de  Busqueda";
     QStringList positions{"Buscar al Inicio del Nombre", "Buscar en Cualquier Posicion"};
     bool optionsKeepText = false; ///< otherwise choosing an option starts the search text afresh
-    bool backspaceGuard = false;
 };
 
 /// The catalogs that have both a search window and a viewer.

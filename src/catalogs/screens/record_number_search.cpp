@@ -51,7 +51,9 @@ private:
 
     QString siteKey_;
     table::Cursor records_;
-    Box& number_ = add<Box>("TxtNumReg", {.mask = "99999999"});
+    /// Like the box of every search window, it holds the cursor against one Backspace too many: on "Cancelar" the
+    /// number typed after it would be lost, and its Enter would close the search with nothing found.
+    Box& number_ = add<Box>("TxtNumReg", {.mask = "99999999", .backspaceGuard = true});
     std::optional<QString> found_;
 };
 

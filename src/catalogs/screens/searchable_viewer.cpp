@@ -8,7 +8,7 @@ using namespace forms;
 
 SearchableViewer::SearchableViewer(Desk& desk, const site::Site& site, const Window& window)
     : Screen(desk, {.name = window.name, .title = window.title, .escapeCloses = true}),
-      finder_(*this, site, window.listing()) {
+      finder_(*this, site, window.listing(), EmptiedBox::GoesBack) {
     Button& exit = addExitButton(*this);
     setContent(column({grow(finder_.layOut({&exit})), buttons({exit})}));
     if (window.enterCloses)
