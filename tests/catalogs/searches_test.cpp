@@ -229,7 +229,9 @@ TEST_F(SearchWindows, OneBackspaceTooManyInTheEmptiedBoxIsRefusedAndTheCorrectio
     for (const char* window : {"frmbusreg", "frmbusdefreg"}) {
         SCOPED_TRACE(window);
         open(window);
-        clerk.keys("77\n{Alt+R}");
+        clerk.keys("77\n");
+        clerk.rest();
+        clerk.keys("{Alt+R}");
         EXPECT_EQ(clerk.text("TxtNumReg"), "77");
         const auto refusals = clerk.desk.refusals();
         atPace("{Backspace}{Backspace}123\n", 150ms);
