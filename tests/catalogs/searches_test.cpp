@@ -267,10 +267,14 @@ TEST_F(SearchWindows, FacilitiesAreThoseOfThisDisaAndOfTheTypeAsked) {
     clerk.keys("{Esc}");
 
     facilityType = {"77", "NINGUNO"};
+    // Nothing to offer is a search that cannot be done: the keys typed on are held, as after a refusal.
+    const auto refusals = clerk.desk.refusals();
     open("frmbusqesta");
     EXPECT_TRUE(clerk.shows("lblexistereg"));
-    clerk.keys("h\n\n{Alt+S}");
+    clerk.keys("h\n\n{Alt+S}{Esc}");
     EXPECT_EQ(clerk.screen(), "frmbusqesta");
+    EXPECT_EQ(clerk.desk.refusals(), refusals + 1);
+    clerk.rest();
     clerk.keys("{Esc}");
     EXPECT_EQ(chosen, nothing);
 }

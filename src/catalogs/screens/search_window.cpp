@@ -31,10 +31,10 @@ public:
         setContent(column({grow(finder_.layOut({&select_}, contextOf(search))), noRows,
                            row({hint(search.escapeHint), stretch(), hint_, gap(), select_})}));
 
-        const bool nothingToOffer = !search.noRowsNotice.isEmpty() && finder_.grid().count() == 0;
-        noRows.setVisible(nothingToOffer);
-        finder_.box().setEnabled(!nothingToOffer);
-        finder_.grid().setEnabled(!nothingToOffer);
+        nothingToOffer_ = !search.noRowsNotice.isEmpty() && finder_.grid().count() == 0;
+        noRows.setVisible(nothingToOffer_);
+        finder_.box().setEnabled(!nothingToOffer_);
+        finder_.grid().setEnabled(!nothingToOffer_);
         offer(false);
         followCursor(search.selecting);
         finder_.onSecondEnter([this] { take(); });
@@ -43,6 +43,13 @@ public:
     [[nodiscard]] const std::optional<table::Row>& taken() const { return taken_; }
 
 private:
+    /// A window that has nothing to offer says that the search cannot be done: what was typed ahead was meant for a
+    /// list that is not there, and for the boxes after a row that cannot be taken.
+    void opened() override {
+        if (nothingToOffer_)
+            desk().refuse();
+    }
+
     void followCursor(Selecting selecting) {
         finder_.box().onEntered([this] { offer(false); });
         if (selecting != Selecting::FromGrid)
@@ -70,6 +77,7 @@ private:
     Finder finder_;
     QLabel& hint_;
     Button& select_;
+    bool nothingToOffer_ = false;
     bool visited_ = false;
     std::optional<table::Row> taken_;
 };
