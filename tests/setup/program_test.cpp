@@ -301,6 +301,7 @@ protected:
         for (const QString& variable : environment.toStringList())
             variables.push_back(variable.toStdString());
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& variable : variables)
             envp.push_back(variable.data());
         envp.push_back(nullptr);
