@@ -57,8 +57,8 @@ bool hasKnownState(const site::Register& which, const table::RowView& row) {
     return state == unsent || state == sent || state == modified || state == resent || state == annulled;
 }
 
-/// Refuses the package at the first record, of those not deleted, whose key or state could not be merged, as the data
-/// table is unpacked: a package of any number of such rows then writes no more than the block that showed the first.
+/// Refuses the package at the first record, of those not deleted, whose cells, key or state could not be merged, as the
+/// data table is unpacked: however many such rows it declares, the block that holds the first is never written.
 class RecordCheck {
 public:
     RecordCheck(const site::Register& which, const Path& data) : which_(which), data_(data) {}
