@@ -10,7 +10,7 @@ namespace {
 using Path = std::filesystem::path;
 
 void extract(const IncomingPackage::Source& source, const Path& data, const Path& log, table::FileSystem& files,
-             const Progress& progress) {
+             const Progress& progress, const ZipReader::RowCheck& checkRow) {
     const auto missing = [](const Path& table) {
         return "El archivo " + text::fromPath(table).toStdString() + " no se encuentra\n";
     };
@@ -23,7 +23,7 @@ void extract(const IncomingPackage::Source& source, const Path& data, const Path
     const Room unpacking = reader.unpacking({data, log});
     const Room room = source.takes ? source.takes(unpacking, reader.declaredRows(data.filename().string())) : unpacking;
     reader.extractTables({data, log}, progress, room,
-                         "La recepción de " + text::fromPath(source.archive.filename()).toStdString());
+                         "La recepción de " + text::fromPath(source.archive.filename()).toStdString(), checkRow);
 }
 
 table::Row firstRowOf(const ArrivedTable& log) {
@@ -57,16 +57,37 @@ bool hasKnownState(const site::Register& which, const table::RowView& row) {
     return state == unsent || state == sent || state == modified || state == resent || state == annulled;
 }
 
-void check(const site::Register& which, const ArrivedTable& records, const Progress& progress) {
-    std::size_t place = 0;
-    records.scan(progress, Stage::Checking, [&](const table::RowView& row) {
-        ++place;
-        if (!hasSoundKey(which, row))
-            records.refuse("la fila " + std::to_string(place) + " no tiene una clave de registro válida");
-        if (!hasKnownState(which, row))
-            records.refuse("la fila " + std::to_string(place) + " tiene un estado desconocido");
-    });
-}
+/// Refuses the package at the first record, of those not deleted, whose cells, key or state could not be merged, as the
+/// data table is unpacked: however many such rows it declares, the block that holds the first is never written.
+class RecordCheck {
+public:
+    RecordCheck(const site::Register& which, const Path& data) : which_(which), data_(data) {}
+
+    void operator()(const Path& target, const table::RowView& row) {
+        if (target != data_)
+            return;
+        if (!rows_)
+            rows_.emplace(row.layout(), which_.table, ArrivedRows::Columns::Same, data_);
+        if (row.deleted())
+            return;
+        const table::RowView& record = rows_->asDeclared(row);
+        ++place_;
+        if (!hasSoundKey(which_, record))
+            refuse("no tiene una clave de registro válida");
+        if (!hasKnownState(which_, record))
+            refuse("tiene un estado desconocido");
+    }
+
+private:
+    [[noreturn]] void refuse(const std::string& what) const {
+        throw table::Error(table::Error::Kind::Damaged, data_, "la fila " + std::to_string(place_) + " " + what);
+    }
+
+    const site::Register& which_;
+    Path data_;
+    std::optional<ArrivedRows> rows_;
+    std::size_t place_ = 0;
+};
 
 } // namespace
 
@@ -74,12 +95,10 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
                                         const Progress& progress) {
     const Path data = source.folder / text::toPath(source.name.dataTable());
     const Path log = source.folder / text::toPath(source.name.logTable());
-    extract(source, data, log, files, progress);
+    extract(source, data, log, files, progress, RecordCheck(which, data));
     try {
         constexpr auto same = ArrivedTable::Columns::Same;
-        IncomingPackage package(firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files});
-        check(which, package.records(), progress);
-        return package;
+        return {firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files}};
     } catch (...) {
         // Nothing of a package that is refused stays behind, however large it is.
         removeUnpacked(files, {data, log});

@@ -1,9 +1,12 @@
 #include "site/work_folders.h"
 
+#include "site/tables.h"
+#include "table/batch.h"
 #include "table/file_names.h"
 #include "table/replacement.h"
 
 #include <algorithm>
+#include <set>
 
 namespace quorvane::site {
 namespace {
@@ -72,6 +75,11 @@ void removeFiles(table::FileSystem& files, const Path& folder, const std::functi
 void tidyAfterCutWork(const Site& site) {
     try {
         table::Replacement::tidy(site.crutadata(), site.files());
+        std::set<Path> folders{site.crutadata()};
+        for (const Declaration* declared : allTables())
+            folders.insert(table::resolveCase(site.crutadata() / declared->file()).parent_path());
+        for (const Path& folder : folders)
+            table::tidyGroups(folder, site.files());
         if (!table::existsIgnoringCase(lockFileOf(site)))
             return;
         const auto lock = site.files().open(lockFileOf(site), IfMissing::Fail);

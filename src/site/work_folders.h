@@ -36,7 +36,8 @@ void removeFiles(table::FileSystem& files, const std::filesystem::path& folder,
                  const std::function<bool(const std::filesystem::path&)>& chosen);
 
 /// After the engine's own recovery, removes what a work cut off in the data directory left there: the tables in
-/// `Recep`, a backup's copies in `Backup`, and a replacement of tables that never reached its commit. Archives stay,
+/// `Recep`, a backup's copies in `Backup`, a replacement of tables that never reached its commit, and the files that
+/// tied together the tables of a commit, once the changes of those tables are settled. Archives stay,
 /// and nothing is touched while another work is under way. It never fails: what stays, the next work removes.
 void tidyAfterCutWork(const Site& site);
 

@@ -1,6 +1,7 @@
 #include "table/batch.h"
 
 #include "table/storage/transaction.h"
+#include "table/table.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -111,16 +112,27 @@ void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches
     dbfs.reserve(changing.size());
     for (const Transaction* transaction : changing)
         dbfs.push_back(transaction->store().dbf().path());
-    JournalGroup group(changing[0]->store().files(), dbfs);
-    // Each table's change waits, written and on the disk, for those of the tables after it; the last disarms the group.
-    const std::function<void(std::size_t)> commitFrom = [&](std::size_t first) {
-        if (first == changing.size())
-            return group.disarm();
-        changing[first]->commitInGroup(group.path(), [&] { commitFrom(first + 1); });
-    };
-    commitFrom(0);
+    {
+        JournalGroup group(changing[0]->store().files(), dbfs);
+        // Each table's change waits, written and on the disk, for those of the tables after it; the last disarms the
+        // group.
+        const std::function<void(std::size_t)> commitFrom = [&](std::size_t first) {
+            if (first == changing.size())
+                return group.disarm();
+            changing[first]->commitInGroup(group.path(), [&] { commitFrom(first + 1); });
+        };
+        commitFrom(0);
+    } // once every journal is disarmed nothing needs the group's file, so a rebuild that is cut off leaves none behind
     for (Transaction* transaction : changing)
         transaction->buildIndexIfDue();
+}
+
+void tidyGroups(const std::filesystem::path& folder, FileSystem& files) {
+    // Whoever opens a table settles a change of it that was cut off, and the last of a group removes the group's file.
+    ifPossible([&] {
+        for (const std::filesystem::path& dbf : JournalGroup::tidyFolder(files, folder))
+            ifPossible([&] { static_cast<void>(Table::open(dbf, files)); });
+    });
 }
 
 Batch::State& Batch::state() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/file.h"
 #include "table/tag.h"
 
 #include <functional>
@@ -49,5 +50,11 @@ private:
 /// Each batch holds its table's writer's lock from its beginning, so wherever batches are committed together they
 /// are begun in one fixed order, or two workstations may wait for each other until one gives up.
 void commitTogether(std::initializer_list<std::reference_wrapper<Batch>> batches);
+
+/// Removes from the folder the files that tie together the commits of several tables, once no commit on any workstation
+/// is writing them: first settling, as an opening of the table would, each change that was cut off under one and still
+/// needs it. The commit removes its own file, and opening a table removes those of its folder that no change needs. It
+/// never fails: what stays, the next one removes.
+void tidyGroups(const std::filesystem::path& folder, FileSystem& files = systemFiles());
 
 } // namespace quorvane::table

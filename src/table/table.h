@@ -116,5 +116,8 @@ struct DeclaredRows {
 };
 /// Nothing when they are no table's header.
 std::optional<DeclaredRows> declaredRows(std::string_view header);
+/// The columns that the header of a .dbf declares, from bytes that begin it and reach DeclaredRows::firstAt. When they
+/// are no table's header, an Error that names `file`.
+Layout declaredLayout(std::string_view header, const std::filesystem::path& file);
 
 } // namespace quorvane::table

@@ -179,6 +179,52 @@ TEST_F(ForeignPackage, ThatDeclaresAFloodOfUnreadableRowsStopsAtTheFirstBeforeIt
     EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
 }
 
+TEST_F(ForeignPackage, ThatDeclaresAFloodOfBlankRowsIsRefusedAtTheFirstForItsKeyBeforeItFillsTheDisk) {
+    constexpr std::uint32_t blanks = 60'000;
+    flood(blanks, ' ');
+    zipFolder(folder, archive);
+    ASSERT_LT(file_size(archive), 500'000U);
+
+    CountingFiles files;
+    const site::Site workstation(disa.crutacliente(), disa.crutadata(), files);
+    EXPECT_THAT([&] { Reception(workstation, deaths, archive); },
+                refusedWith("la fila 4 no tiene una clave de registro válida"));
+    // Not even the block that holds it and the three sound rows before it, let alone the tens of megabytes declared.
+    EXPECT_LT(files.written, 1'000U);
+    EXPECT_GT(std::uint64_t{blanks} * defunciones.rowSize(), 20'000'000U);
+    EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
+}
+
+TEST_F(ForeignPackage, ThatHidesABadKeyFarAmongItsRowsIsRefusedAtThatRowBeforeWritingIt) {
+    const auto declared = table::declaredRows(contentsOf(data).substr(0, 32));
+    ASSERT_TRUE(declared);
+    const std::uint64_t firstAt = declared->firstAt, rowSize = declared->rowSize, block = 256 << 10;
+    // A row that one block of the unpacking ends in the middle of, and one well inside a later block.
+    for (const std::uint64_t bad : {(block - firstAt) / rowSize + 1, (3 * block - firstAt) / rowSize - 7}) {
+        SCOPED_TRACE(testing::Message() << "row " << bad);
+        startAfresh();
+        std::string table = contentsOf(data);
+        const std::string sound = table.substr(firstAt + 2 * rowSize, rowSize);
+        std::string blankKey = sound;
+        blankKey.replace(defunciones.codregistr.offset(), defunciones.codregistr.width(),
+                         defunciones.codregistr.width(), ' ');
+        const std::uint64_t rows = 3 * bad;
+        table.replace(4, 4, std::string{char(rows), char(rows >> 8), char(rows >> 16), char(rows >> 24)});
+        table.pop_back(); // the end mark
+        for (std::uint64_t row = 4; row <= rows; ++row)
+            table += row == bad ? blankKey : sound;
+        writeFile(data, table + '\x1A');
+        zipFolder(folder, archive);
+
+        CountingFiles files;
+        const site::Site workstation(disa.crutacliente(), disa.crutadata(), files);
+        EXPECT_THAT([&] { Reception(workstation, deaths, archive); },
+                    refusedWith("la fila " + std::to_string(bad) + " no tiene una clave de registro válida"));
+        EXPECT_LT(files.written, firstAt + bad * rowSize);
+        EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
+    }
+}
+
 /// Gives what `work` says in a second process, in which a disk of `megabytes` of its own is mounted on `folder`, so
 /// that nothing but that process sees it. Nothing when this machine cannot make such a process.
 std::optional<std::string> saidOnSmallDisk(const Path& folder, int megabytes,
@@ -189,7 +235,8 @@ std::optional<std::string> saidOnSmallDisk(const Path& folder, int megabytes,
 }
 
 TEST_F(ForeignPackage, ThatDeclaresMoreReadableRowsThanTheDiskLeavesFreeIsRefusedBeforeAByteIsWritten) {
-    // Blank rows are read, and refused only once all of them are on the disk, for their blank keys.
+    // Blank rows are readable; what they declare is weighed against the room before the first is unpacked and
+    // refused for its blank key.
     constexpr int disk = Room::reserve / (1 << 20) + 8;
     const std::uint32_t blanks = (disk + 8) * (1 << 20) / defunciones.rowSize();
     flood(blanks, ' ');

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -164,6 +165,28 @@ bool journalArmed(const Path& dbf) {
     return headOf(Path(dbf).replace_extension(".jnl"), 8) == "QVUNDO01";
 }
 
+/// The files that tie together the tables of a commit, in the folder at this moment.
+std::vector<Path> groupFilesIn(const Path& folder) {
+    std::vector<Path> groups;
+    std::error_code gone; // a file that the merge removes meanwhile
+    for (std::filesystem::directory_iterator entry(folder, gone), end; !gone && entry != end; entry.increment(gone))
+        if (entry->path().extension() == ".grp")
+            groups.push_back(entry->path());
+    return groups;
+}
+
+/// Whether a commit of several tables has armed its group's file and none of their journals yet.
+bool groupArmedBeforeItsJournals(const Path& folder) {
+    const auto groups = groupFilesIn(folder);
+    if (!std::ranges::any_of(groups, [](const Path& group) { return headOf(group, 8) == "QVGRUPO1"; }))
+        return false;
+    std::error_code gone;
+    for (std::filesystem::directory_iterator entry(folder, gone), end; !gone && entry != end; entry.increment(gone))
+        if (entry->path().extension() == ".jnl" && headOf(entry->path(), 8) == "QVUNDO01")
+            return false;
+    return true;
+}
+
 /// Receives the package in a second process, which SIGKILL ends as soon as `due` says so; false when it finished first.
 bool killedWhen(const Office& office, const Path& archive, const std::function<bool()>& due) {
     const pid_t process = fork();
@@ -208,9 +231,10 @@ TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
 
     std::mt19937 random(19);
     int killed = 0;
-    // At random moments of the whole reception; then as soon as the register's new count is in its file, and as soon
-    // as the register's journal no longer holds its change, by turns.
-    for (int round = 0; round < 18 && !HasFailure(); ++round) {
+    // At random moments of the whole reception; then, by turns, as soon as the register's new count is in its file, as
+    // soon as the register's journal no longer holds its change (while a large batch rebuilds its index), and as soon
+    // as the group's file is armed, before the first journal names it.
+    for (int round = 0; round < 22 && !HasFailure(); ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const bool aimed = round >= 10;
         const auto after =
@@ -225,11 +249,16 @@ TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
             cutOff = killedWhen(disa, second.archive, [&] {
                 if (!aimed)
                     return std::chrono::steady_clock::now() >= at;
-                return declaredCount(registerFile) != held && (round % 2 == 0 || !journalArmed(registerFile));
+                if (round % 3 == 0)
+                    return groupArmedBeforeItsJournals(disa.crutadata());
+                return declaredCount(registerFile) != held && (round % 3 == 1 || !journalArmed(registerFile));
             });
         }
         killed += cutOff;
         EXPECT_TRUE(cutOff || !aimed);
+        // The next start leaves no file of the group, whatever moment the kill came at.
+        site::tidyAfterCutWork(disa);
+        EXPECT_THAT(groupFilesIn(disa.crutadata()), testing::IsEmpty());
 
         const std::size_t records = disa.open(defunciones).size(), logged = disa.open(site::logrecepdef).size();
         EXPECT_TRUE(records == held || records == held + brought) << records;
@@ -250,7 +279,7 @@ TEST(AKilledMerge, LeavesThePackageWithItsLogRowOrNothingAndCanBeRunAgain) {
         EXPECT_EQ(received.integer(site::logrecepdef.nuevos), brought);
         EXPECT_EQ(received.integer(site::logrecepdef.actualizad), corrected);
     }
-    EXPECT_GT(killed, 10);
+    EXPECT_GT(killed, 14);
 }
 
 TEST_P(Interrupted, ARestoreReplacesEveryTableOrNone) {

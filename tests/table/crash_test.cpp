@@ -225,9 +225,9 @@ TEST_P(TogetherInTurn, LeavesEveryTableAsBeforeOrEveryOneAsAfter) {
             const RecordNumber size = table->size();
             EXPECT_EQ(table->append(person(999).set(people.notes, "nota")), size + 1);
         }
-        // What tied the tables together is gone once each of them has been looked at again, unless the fault came as
-        // its file was being removed.
-        EXPECT_LE(groupsIn(directory), 1);
+        // What tied the tables together is gone once each of them has been looked at again, whichever the moment of
+        // the fault: before the first journal named it, or after the change took effect while an index was rebuilt.
+        EXPECT_EQ(groupsIn(directory), 0);
     }
     EXPECT_GT(operation, 30);
 }

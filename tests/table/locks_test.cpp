@@ -74,6 +74,38 @@ TEST_F(Locks, ARowLockHoldsAgainstAnotherProcessAndEndsWithIt) {
     EXPECT_TRUE(ours.lock(2));
 }
 
+TEST_F(Locks, TheGroupFileOfALiveCommitOutlastsWhoeverTidiesMeanwhile) {
+    const People logs("bitacora");
+    Table::create(directory, logs);
+    const auto groups = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            if (entry.path().extension() == ".grp")
+                found.push_back(entry.path());
+        return found;
+    };
+    Process other = workstation({"together"});
+    ASSERT_EQ(other.readLine(), "grouped");
+    // Armed, and named by no journal yet, as one that a kill left behind would be.
+    const auto made = groups();
+    ASSERT_EQ(made.size(), 1U);
+    EXPECT_EQ(contentsOf(made[0]).substr(0, 8), "QVGRUPO1");
+
+    // Another workstation opens the tables in either order, and another starts.
+    for (const People* first : {&logs, &people}) {
+        Table::open(directory, *first);
+        Table::open(directory, first == &people ? logs : people);
+    }
+    tidyGroups(directory);
+    EXPECT_EQ(groups(), made);
+
+    writeFile(directory / "release", "");
+    EXPECT_EQ(other.readLine(), "committed");
+    EXPECT_TRUE(Table::open(directory, people).find(people.byKey, "01   600"));
+    EXPECT_EQ(Table::open(directory, logs).size(), 1U);
+    EXPECT_THAT(groups(), testing::IsEmpty());
+}
+
 TEST_F(Locks, ATableLockRefusesLocksAndHoldsBackAppends) {
     auto lock = ours.lockTable();
     ASSERT_TRUE(lock);

@@ -34,6 +34,52 @@ void checkRows(const table::DeclaredRows& rows, std::uint64_t offset, std::strin
             unreadable(record + 1);
 }
 
+/// Gathers the rows of a table as its blocks go by, so that each can be looked at whole before it is written.
+class RowFeed {
+public:
+    RowFeed(const std::filesystem::path& target, const table::DeclaredRows& rows, const ZipReader::RowCheck& check)
+        : target_(target), rows_(rows), check_(check) {}
+
+    /// The block that begins at that offset of the table.
+    void take(std::uint64_t offset, std::string_view block) {
+        if (!check_)
+            return;
+        if (offset < rows_.firstAt) {
+            const std::size_t part = std::min<std::uint64_t>(rows_.firstAt - offset, block.size());
+            head_.append(block.substr(0, part));
+            block.remove_prefix(part);
+            if (head_.size() < rows_.firstAt)
+                return;
+            layout_.emplace(table::declaredLayout(head_, target_));
+        }
+        while (!block.empty() && record_ < rows_.count) {
+            if (unfinished_.empty() && block.size() >= rows_.rowSize) {
+                show(block.substr(0, rows_.rowSize));
+                block.remove_prefix(rows_.rowSize);
+                continue;
+            }
+            const std::size_t part = std::min<std::uint64_t>(rows_.rowSize - unfinished_.size(), block.size());
+            unfinished_.append(block.substr(0, part));
+            block.remove_prefix(part);
+            if (unfinished_.size() == rows_.rowSize) {
+                show(unfinished_);
+                unfinished_.clear();
+            }
+        }
+    }
+
+private:
+    void show(std::string_view row) { check_(target_, table::RowView(*layout_, row.data(), ++record_, nullptr)); }
+
+    const std::filesystem::path& target_;
+    const table::DeclaredRows& rows_;
+    const ZipReader::RowCheck& check_;
+    std::string head_;
+    std::optional<table::Layout> layout_;
+    std::string unfinished_; ///< the first bytes of a row that the next block ends
+    table::RecordNumber record_ = 0;
+};
+
 } // namespace
 
 ZipReader::ZipReader(const std::filesystem::path& archive, table::FileSystem& files)
@@ -72,7 +118,7 @@ void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets,
 }
 
 void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress,
-                              const Room& room, const std::string& work) {
+                              const Room& room, const std::string& work, const RowCheck& checkRow) {
     std::uint64_t total = 0;
     for (const auto& target : targets) {
         checkNotArchive(target);
@@ -82,7 +128,7 @@ void ZipReader::extractTables(const std::vector<std::filesystem::path>& targets,
     Meter meter(progress, Stage::Unpacking, total);
     std::list<ScratchFile> unpacked;
     for (const auto& target : targets)
-        extractTable(unpacked.emplace_back(target, files_), meter);
+        extractTable(unpacked.emplace_back(target, files_), meter, checkRow);
     for (ScratchFile& table : unpacked)
         table.keep();
 }
@@ -109,8 +155,8 @@ std::optional<table::DeclaredRows> ZipReader::declared(const std::string& name) 
     return table::declaredRows({header.data(), header.size()});
 }
 
-// A table fills the disk as it is unpacked, whatever its checks find later. Its header says how large it may grow,
-// and the unpacking never lets it grow past that.
+// A table fills the disk as it is unpacked, up to the first row that its checks refuse. Its header says how large it
+// may grow, and the unpacking never lets it grow past that.
 Room ZipReader::unpacking(const std::vector<std::filesystem::path>& targets) {
     Room room(files_);
     for (const auto& target : targets)
@@ -124,9 +170,10 @@ std::uint64_t ZipReader::declaredRows(const std::string& name) {
     return rows ? rows->count : 0;
 }
 
-void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter) {
+void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter, const RowCheck& checkRow) {
     const std::string name = unpacked.file().path().filename().string();
     std::optional<table::DeclaredRows> rows;
+    std::optional<RowFeed> feed;
     std::uint64_t written = 0;
     read(name, [&](std::string_view block) {
         if (written == 0 && block.size() >= tableHeaderSize)
@@ -135,10 +182,13 @@ void ZipReader::extractTable(ScratchFile& unpacked, Meter& meter) {
             damaged(name + " no es una tabla");
         if (std::max(claimedSize(name), written + block.size()) > rows->size())
             damaged(name + " contiene más datos que los que declara");
-        // Before the block is written, so that rows that cannot be read never fill the disk.
+        // Before the block is written, so that rows that cannot be read, or that are refused, never fill the disk.
         checkRows(*rows, written, block, [&](std::uint64_t record) {
             damaged("el registro " + std::to_string(record) + " de " + name + " es ilegible");
         });
+        if (!feed)
+            feed.emplace(unpacked.file().path(), *rows, checkRow);
+        feed->take(written, block);
         unpacked.file().write(written, block);
         written += block.size();
         meter.advance(block.size());

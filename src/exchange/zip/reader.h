@@ -3,6 +3,7 @@
 #include "exchange/room.h"
 #include "exchange/scratch_file.h"
 #include "exchange/zip/source.h"
+#include "table/row.h"
 
 #include <optional>
 #include <string>
@@ -23,9 +24,13 @@ public:
     /// file. Nothing is written when what the headers account for would leave less than Room::reserve free on the
     /// disk of the targets. A target that is the archive itself throws Stopped.
     void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress);
+    /// Shown each row of a target, deleted ones too, in the layout that the target's header declares, before the
+    /// block that completes the row is written; what it throws stops the unpacking.
+    using RowCheck = std::function<void(const std::filesystem::path& target, const table::RowView& row)>;
+
     /// The same when `room` says what the whole work takes, its unpacking too, and `work` names it for a refusal.
     void extractTables(const std::vector<std::filesystem::path>& targets, const Progress& progress, const Room& room,
-                       const std::string& work);
+                       const std::string& work, const RowCheck& checkRow = {});
     /// What unpacking the entries named like the targets takes, by what their headers account for.
     Room unpacking(const std::vector<std::filesystem::path>& targets);
     /// How many rows the header of that entry declares; 0 when it does not begin as a table.
@@ -41,7 +46,7 @@ private:
     std::uint64_t claimedSize(const std::string& name) const;
     void checkNotArchive(const std::filesystem::path& target) const;
     std::optional<table::DeclaredRows> declared(const std::string& name);
-    void extractTable(ScratchFile& unpacked, Meter& meter);
+    void extractTable(ScratchFile& unpacked, Meter& meter, const RowCheck& checkRow);
     void read(const std::string& name, const std::function<void(std::string_view)>& take);
     [[noreturn]] void damaged(const std::string& detail);
 

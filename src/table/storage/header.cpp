@@ -85,21 +85,33 @@ void Stamp::writeTurn(File& dbf) const {
 }
 
 Header Header::read(File& dbf) {
-    const auto notATable = [&] { return Error(Error::Kind::Damaged, dbf.path(), "su cabecera no es la de una tabla"); };
     const std::string fixed = readExactly(dbf, 0, fixedSize);
     if (!accountedSize(fixed))
+        return parse(fixed, dbf.path());
+    return parse(fixed + readExactly(dbf, fixedSize, getLittle(&fixed[firstRowAt], 2) - fixedSize), dbf.path());
+}
+
+Header Header::parse(std::string_view bytes, const std::filesystem::path& file) {
+    const auto notATable = [&] { return Error(Error::Kind::Damaged, file, "su cabecera no es la de una tabla"); };
+    if (!accountedSize(bytes))
         throw notATable();
 
-    Header header{.layout = Layout(dbf.path()), .firstRow = getLittle(&fixed[firstRowAt], 2)};
-    const std::string descriptors = readExactly(dbf, fixedSize, header.firstRow - fixedSize);
-    for (std::string_view rest = descriptors; rest[0] != lastDescriptor; rest.remove_prefix(descriptorSize)) {
+    Header header{.layout = Layout(file), .firstRow = getLittle(&bytes[firstRowAt], 2)};
+    if (bytes.size() < header.firstRow)
+        throw notATable();
+    for (std::string_view rest = bytes.substr(fixedSize, header.firstRow - fixedSize); rest[0] != lastDescriptor;
+         rest.remove_prefix(descriptorSize)) {
         if (rest.size() <= descriptorSize)
             throw notATable();
         addColumn(header.layout, rest.substr(0, descriptorSize));
     }
-    if (header.layout.rowSize() != getLittle(&fixed[rowSizeAt], 2))
+    if (header.layout.rowSize() != getLittle(&bytes[rowSizeAt], 2))
         throw notATable();
     return header;
+}
+
+Layout declaredLayout(std::string_view header, const std::filesystem::path& file) {
+    return Header::parse(header, file).layout;
 }
 
 std::string Header::emptyTable(const Layout& layout, const std::filesystem::path& file) {

@@ -30,6 +30,8 @@ struct Header {
     std::uint64_t firstRow = 0;
 
     static Header read(File& dbf);
+    /// The same from bytes that begin a .dbf, its descriptors at least; `file` is the one that an Error names.
+    static Header parse(std::string_view bytes, const std::filesystem::path& file);
     /// A whole .dbf without rows.
     static std::string emptyTable(const Layout& layout, const std::filesystem::path& file);
 

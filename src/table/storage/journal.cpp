@@ -1,6 +1,7 @@
 #include "table/storage/journal.h"
 
 #include "table/storage/header.h"
+#include "table/storage/holds.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,10 @@ constexpr std::string_view groupMark = "QVGRUPO1";
 constexpr std::size_t turnAt = 8, indexSizeAt = 12, lengthAt = 16, sumAt = 24, headSize = 32;
 constexpr std::size_t entryHeadSize = Journal::entryHeadSize;
 constexpr std::size_t longestEntry = 1 << 20;
+/// Held on a group file by the commit that writes it. Beyond its contents, so that it keeps no reader out on any
+/// system.
+constexpr ByteRange groupWriter{fileSizeLimit};
+constexpr std::string_view groupPrefix = "grupo-", groupExtension = ".grp";
 /// In place of the size of an index that the change leaves alone: no file is cut back to it.
 constexpr std::uint64_t indexUntouched = 0xFFFFFFFF;
 
@@ -111,7 +116,7 @@ fs::path nameOfAGroup() {
     const std::uint64_t number = (std::uint64_t{random()} << 32) ^ random();
     std::array<char, 16> digits{};
     const char* const end = std::to_chars(digits.begin(), digits.end(), number, 16).ptr;
-    return "grupo-" + std::string(digits.cbegin(), end) + ".grp";
+    return std::string(groupPrefix) + std::string(digits.cbegin(), end) + std::string(groupExtension);
 }
 
 /// Null when the file is not there, or has just been removed.
@@ -129,6 +134,33 @@ bool armedUnder(FileSystem& files, const fs::path& dbf, const fs::path& group) {
     const auto journal = openIfPresent(files, Journal::pathFor(dbf));
     const std::string head = journal ? readHead(*journal) : "";
     return !head.empty() && groupOf(*journal, head, dbf) == group;
+}
+
+/// The group file with its writer's lock; null when it is gone, or a commit still writes it, or another judges it.
+std::unique_ptr<File> takeIfIdle(FileSystem& files, const fs::path& group) {
+    auto file = openIfPresent(files, group);
+    return file && file->tryLock(groupWriter, LockMode::Exclusive) && file->stillNamed() ? std::move(file) : nullptr;
+}
+
+/// The tables of changes cut off under the group that still need its file to be settled: none unless the file is
+/// armed, then those that it lists whose journals are armed under it. Its writer's lock is held, so no journal can come
+/// to be armed under it meanwhile.
+std::vector<fs::path> tablesThatNeed(FileSystem& files, File& file, const fs::path& group) {
+    std::string contents(file.size(), '\0');
+    contents.resize(file.read(0, contents));
+    std::vector<fs::path> tables;
+    if (!contents.starts_with(groupMark))
+        return tables;
+    std::string_view names = std::string_view(contents).substr(groupMark.size());
+    for (std::size_t end; (end = names.find('\n')) != std::string_view::npos; names.remove_prefix(end + 1))
+        if (fs::path dbf = (group.parent_path() / names.substr(0, end)).lexically_normal();
+            armedUnder(files, dbf, group))
+            tables.push_back(std::move(dbf));
+    return tables;
+}
+
+bool needed(FileSystem& files, File& file, const fs::path& group) {
+    return !tablesThatNeed(files, file, group).empty();
 }
 
 } // namespace
@@ -209,9 +241,17 @@ void Journal::flush() {
     unwritten_.clear();
 }
 
-JournalGroup::JournalGroup(FileSystem& files, const std::vector<fs::path>& dbfs)
-    : files_(files), path_((dbfs.at(0).parent_path() / nameOfAGroup()).lexically_normal()),
-      file_(files.open(path_, FileSystem::IfMissing::Create)) {
+JournalGroup::JournalGroup(FileSystem& files, const std::vector<fs::path>& dbfs) : files_(files) {
+    // Someone tidying the folder may find the new file before its lock is taken, and take it for one left behind:
+    // a file that is not both locked and still there is theirs to remove, and the group takes another name.
+    patiently(dbfs.at(0), [&] {
+        path_ = (dbfs.at(0).parent_path() / nameOfAGroup()).lexically_normal();
+        file_ = files.open(path_, FileSystem::IfMissing::Create);
+        if (file_->tryLock(groupWriter, LockMode::Exclusive) && file_->stillNamed())
+            return true;
+        file_.reset();
+        return false;
+    });
     std::string contents(groupMark);
     for (const fs::path& dbf : dbfs)
         contents.append(dbf.lexically_relative(path_.parent_path()).generic_string()).append("\n");
@@ -220,15 +260,19 @@ JournalGroup::JournalGroup(FileSystem& files, const std::vector<fs::path>& dbfs)
         file_->sync();
         files_.syncDirectory(path_.parent_path());
     } catch (const Error&) {
-        file_.reset();
         ifPossible([&] { files_.remove(path_); });
+        file_.reset();
         throw;
     }
 }
 
 JournalGroup::~JournalGroup() {
+    // Removed before the lock goes with the handle, so that no one judges a file that its commit is still removing.
+    ifPossible([&] {
+        if (disarmed_ || !needed(files_, *file_, path_))
+            files_.remove(path_);
+    });
     file_.reset();
-    ifPossible([&] { disarmed_ ? files_.remove(path_) : tidy(files_, path_); });
 }
 
 void JournalGroup::disarm() {
@@ -243,18 +287,34 @@ bool JournalGroup::tookEffect(FileSystem& files, const fs::path& group) {
 }
 
 void JournalGroup::tidy(FileSystem& files, const fs::path& group) {
-    std::string contents;
-    if (const auto file = openIfPresent(files, group)) {
-        contents.resize(file->size());
-        contents.resize(file->read(0, contents));
-    }
-    if (contents.starts_with(groupMark)) {
-        std::string_view names = std::string_view(contents).substr(groupMark.size());
-        for (std::size_t end; (end = names.find('\n')) != std::string_view::npos; names.remove_prefix(end + 1))
-            if (armedUnder(files, (group.parent_path() / names.substr(0, end)).lexically_normal(), group))
+    // A journal armed under the group is settled only once its commit has let go of the tables, and so of the group:
+    // whoever else holds the lock is tidying too, and is soon done.
+    std::unique_ptr<File> file;
+    patiently(group, [&] { return (file = takeIfIdle(files, group)) || !openIfPresent(files, group); });
+    if (file && !needed(files, *file, group))
+        files.remove(group);
+}
+
+std::vector<fs::path> JournalGroup::tidyFolder(FileSystem& files, const fs::path& folder) {
+    std::vector<fs::path> unsettled;
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(groupPrefix) || !name.ends_with(groupExtension))
+            continue;
+        const fs::path group = (folder / name).lexically_normal();
+        ifPossible([&] {
+            const auto file = takeIfIdle(files, group);
+            if (!file)
                 return;
+            std::vector<fs::path> tables = tablesThatNeed(files, *file, group);
+            if (tables.empty())
+                files.remove(group);
+            unsettled.insert(unsettled.end(), tables.begin(), tables.end());
+        });
     }
-    files.remove(group);
+    return unsettled;
 }
 
 } // namespace quorvane::table

@@ -50,6 +50,9 @@ private:
 /// Ties together the journals of the changes of several tables. While its file is armed, a change of any of them that
 /// was cut off is undone; once the file is disarmed, or gone, each is kept. It is armed before any of their journals,
 /// and disarmed once every one of their changes is on the disk.
+///
+/// The commit that writes the file holds a lock on it from before anyone can find it until it is removed. Whoever takes
+/// that lock knows that no commit, on any workstation, is writing the file, and may judge whether it is still needed.
 class JournalGroup {
 public:
     /// Arms a file of a name of its own beside the first of these tables.
@@ -63,8 +66,11 @@ public:
     void disarm();
 
     static bool tookEffect(FileSystem& files, const std::filesystem::path& group);
-    /// Removes the file once it is disarmed or no journal is armed under it.
+    /// Removes the file once it is disarmed or no journal is armed under it: for whoever has just settled one of them.
     static void tidy(FileSystem& files, const std::filesystem::path& group);
+    /// The same for each group file in the folder that no commit is writing, whether a journal ever named it or not.
+    /// Gives the tables whose journals still need one that stays: settling them removes it.
+    static std::vector<std::filesystem::path> tidyFolder(FileSystem& files, const std::filesystem::path& folder);
 
 private:
     FileSystem& files_;

@@ -34,6 +34,9 @@ std::shared_ptr<Store> openStore(FileSystem& files, const Location& location, Lo
         return nullptr;
     auto store = std::make_shared<Store>(files, std::move(dbf), mode, declared);
     store->read(declared && !declared->tags().empty() ? Store::Need::Index : Store::Need::Rows, [] { return true; });
+    // A commit of several tables that was cut off before its first journal named its group, or after its change took
+    // effect, leaves a group file that no settling of a journal comes to.
+    ifPossible([&] { static_cast<void>(JournalGroup::tidyFolder(files, store->dbf().path().parent_path())); });
     return store;
 }
 
