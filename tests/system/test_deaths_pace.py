@@ -16,7 +16,9 @@ def keys_of(*blocks):
     return "".join(PLAIN_KEYS[block] for block in blocks)
 
 
-class DeathsAtAClerksPace(SystemTest):
+class AClerkOfDeaths(SystemTest):
+    """A clerk of an office, ANA, whose beeps are counted, and the deaths that she stores."""
+
     maxDiff = None
 
     def setUp(self):
@@ -33,6 +35,9 @@ class DeathsAtAClerksPace(SystemTest):
         for stamp in ("fecregistr", "fecmodreg"):
             self.assertTrue(self.first_day <= row.pop(stamp) <= date.today())
         self.assertEqual(filled(row), filled(PLAIN_ROW | cells))
+
+
+class DeathsAtAClerksPace(AClerkOfDeaths):
 
     def save(self, keys, count):
         """Types the keys at once, which end in the question whether to save, and confirms."""

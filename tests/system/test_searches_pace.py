@@ -4,13 +4,10 @@ search text that follows is not lost, its Enter takes no row, and no box of the 
 the next ones. After a rest the clerk types the search again, and the row it finds is stored."""
 
 import unittest
-from datetime import date
 
-from test_deaths import PLAIN_KEYS, PLAIN_ROW, filled
-from workstation import SystemTest, beeping, wait_until
-
-# Milliseconds between keys: a fast clerk, a steady one and a slow one. None of them is ever ahead of the program.
-PACES = (60, 150, 300)
+from test_deaths import PLAIN_KEYS
+from test_deaths_pace import PACES, AClerkOfDeaths
+from workstation import beeping, wait_until
 
 # One certificate that passes through every search window that it has, in its order. Each line: the window; the keys
 # that reach it from where the one before left the cursor, ending in F2; what the clerk types and then erases with one
@@ -34,27 +31,18 @@ SEARCHES = (
      dict(cd63ciea="I21", cd63caubas="I21")),
 )
 
-STORED = PLAIN_ROW | {name: value for *_, cells in SEARCHES for name, value in cells.items()}
+FOUND = {name: value for *_, cells in SEARCHES for name, value in cells.items()}
 
 
 def too_many_backspaces(typed):
     return typed + "{Backspace}" * (len(typed) + 1)
 
 
-class SearchesAtAClerksPace(SystemTest):
-    maxDiff = None
-
+class SearchesAtAClerksPace(AClerkOfDeaths):
     def setUp(self):
         super().setUp()
-        self.first_day = date.today()
-        self.office = self.installation("oficina", "--user", "ANA:6")
-        self.clerk = self.log_in(self.office, "ANA")
-        self.clerk.hear_bells()
         self.clerk.keys("{Alt+I}n")
         self.clerk.wait_for("frmdefingreso_25")
-
-    def rows(self):
-        return self.office.rows("defunciones")
 
     def search_again(self, window):
         """After the rest, the clerk looks at the list and comes back to the box; the picture is taken on the list,
@@ -69,10 +57,7 @@ class SearchesAtAClerksPace(SystemTest):
     def saved(self, count):
         self.clerk.keys("\n\n")
         wait_until(lambda: len(self.rows()) == count, f"{count} deaths")
-        row = self.rows()[-1]
-        for stamp in ("fecregistr", "fecmodreg"):
-            self.assertTrue(self.first_day <= row.pop(stamp) <= date.today())
-        self.assertEqual(filled(row), filled(STORED | dict(codregistr=f"{count:08}")))
+        self.assert_stored(self.rows()[-1], **FOUND | dict(codregistr=f"{count:08}"))
 
     def test_one_backspace_too_many_in_each_search_window_is_refused_and_nothing_moves(self):
         clerk = self.clerk
