@@ -121,7 +121,7 @@ class DeathsAtAClerksPace(AClerkOfDeaths):
     def test_a_certificate_with_nothing_refused_is_stored_exactly_at_any_pace(self):
         keys, cells = MOTHER
         self.clerk.keys("{Alt+I}n")
-        for count, pace in enumerate((0, 150), 1):
+        for count, pace in enumerate((0, 20, 60, 150), 1):
             with self.subTest(pace=pace):
                 self.clerk.keys(death_keys(**keys) + "\n\n", delay=pace)
                 wait_until(lambda: len(self.rows()) == count, f"{count} deaths")
