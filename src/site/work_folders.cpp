@@ -75,11 +75,12 @@ void removeFiles(table::FileSystem& files, const Path& folder, const std::functi
 void tidyAfterCutWork(const Site& site) {
     try {
         table::Replacement::tidy(site.crutadata(), site.files());
+        // Each folder of tables once, its case resolved once, and not a look at each table's file.
         std::set<Path> folders{site.crutadata()};
         for (const Declaration* declared : allTables())
-            folders.insert(table::resolveCase(site.crutadata() / declared->file()).parent_path());
+            folders.insert((site.crutadata() / declared->file()).parent_path());
         for (const Path& folder : folders)
-            table::tidyGroups(folder, site.files());
+            table::tidyGroups(table::resolveCase(folder), site.files());
         if (!table::existsIgnoringCase(lockFileOf(site)))
             return;
         const auto lock = site.files().open(lockFileOf(site), IfMissing::Fail);
