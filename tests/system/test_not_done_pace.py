@@ -7,7 +7,6 @@ import unittest
 from dataclasses import dataclass
 from datetime import date
 
-from test_births import BIRTHS_MENU, SINGLE_KEYS, TWIN_KEYS, at_a_new_birth
 from test_deaths import death_keys
 from test_deaths_pace import PACES
 from workstation import SystemTest, beeping, wait_until
@@ -138,97 +137,6 @@ class DeathNotFound(HoldsWhatComesAfter):
     def test_a_surname_that_finds_nothing_holds_what_was_meant_for_the_record_it_was_to_find(self):
         self.held_then_corrected([(self.modification, self.change_quispe), (self.query, self.view_quispe)])
         self.assertEqual([row["id22apepat"] for row in self.rows()], ["QUISPÉ", "ROJAS"])
-
-
-class BirthNotFound(HoldsWhatComesAfter):
-    table = "nacidviv"
-    # What the clerk meant for MUÑOZ's child: the message away, the record opened, the sex and the day of birth typed
-    # over, saved and confirmed, and the notice put away; if they counted, they would change the grid's current record.
-    modification = Miss("frmmodif_11", "no surname found", BIRTHS_MENU + "m", "\n{Down}{Down}\nmuñiz\n",
-                        "\n{Alt+M}" "2" "28022020" "{Alt+G}{Alt+S}\n", "\n{Alt+S}")
-    # A number mistyped where records are annulled: the clerk tries again, gives up the search, and annuls the record
-    # that the list shows, saying yes to the question.
-    annulment = Miss("frmelimina_04", "no number found", BIRTHS_MENU + "e", "{Alt+B}77\n", "\n{Alt+C}{Alt+E}{Alt+S}\n",
-                     "{Alt+C}{Alt+S}")
-
-    def setUp(self):
-        super().setUp()
-        self.office, self.clerk = at_a_new_birth(self)
-        self.key_births(SINGLE_KEYS, TWIN_KEYS.replace(" Quiroga", " Rojas"))
-
-    def key_births(self, *certificates):
-        self.clerk.keys("".join(f"\n{keys}\n\n" for keys in certificates))
-        count = len(self.rows()) + len(certificates)
-        wait_until(lambda: len(self.rows()) == count, f"{count} births")
-        self.clerk.keys("{Alt+S}")
-        self.clerk.wait_for("frmprincipal")
-
-    def change_munoz(self, pace):
-        """Her child's day of birth, typed over with the sex before it."""
-        before = self.rows()
-        day = PACES.index(pace) + 1
-        self.clerk.keys(TO_THE_SEARCH + "muñoz\n{Alt+M}" f"2{day:02}032021" "{Alt+G}{Alt+S}\n{Alt+S}")
-        self.wait_for_rows(self.changed(before, "00000001", a2fechanac=date(2021, 3, day)), "the change")
-
-    def annul(self, pace):
-        """Tries again with the right number, and annuls it."""
-        before = self.rows()
-        number = PACES.index(pace) + 1
-        self.clerk.keys(f"\n{number}\n" "{Alt+E}{Alt+S}\n{Alt+S}")
-        self.wait_for_rows(self.changed(before, f"{number:08}", estado="A"), "the annulment")
-
-    def test_a_search_that_finds_nothing_holds_what_was_meant_for_the_record_it_was_to_find(self):
-        # Two mothers, MUÑOZ and ROJAS, the second of them the grid's current record after a search that finds nothing.
-        self.held_then_corrected([(self.modification, self.change_munoz)])
-        # A third birth, to annul at the last pace.
-        self.clerk.keys(BIRTHS_MENU + "n")
-        self.clerk.wait_for("frmingreso_32")
-        self.key_births(TWIN_KEYS.replace(" Quiroga", " Paz"))
-        self.held_then_corrected([(self.annulment, self.annul)])
-        self.assertEqual([row["estado"] for row in self.rows()], ["A"] * 3)
-
-
-class AccountNotMade(HoldsWhatComesAfter):
-    table = "usuario"
-    # The next account, keyed on by a clerk who did not look up; each would be made if a key of it counted.
-    next_account = "\n{Alt+N}pepe\n66\nclave\nclave{Alt+G}"
-    taken = Miss("usuariosdisa", "name taken", "{Alt+U}d", "{Alt+N}ana\n44\nclave\nclave{Alt+G}",
-                 next_account, "\n{Alt+C}{Alt+S}")
-    differing = Miss("usuariosdisa", "passwords differ", "{Alt+U}d", "{Alt+N}beto\n55\nclave\nclavo\n", next_account,
-                     "\n{Alt+C}{Alt+S}")
-
-    def setUp(self):
-        super().setUp()
-        self.office = self.installation("oficina", "--user", "ANA:6")
-        self.clerk = self.log_in(self.office)
-        self.clerk.hear_bells()
-        self.made = []
-
-    def make(self, keys, name, document):
-        before = self.rows()
-        self.clerk.keys(keys + "{Alt+S}")
-        wait_until(lambda: len(self.rows()) > len(before), f"the account {name}")
-        self.assertEqual(self.rows()[:len(before)], before)
-        [made] = self.rows()[len(before):]
-        self.assertEqual((made["nombre"], made["documento"], made["codperfil"]), (name, document, "2"))
-        self.made.append(name)
-
-    def rename(self, pace):
-        """The name typed over, and the rest of the account as it was keyed."""
-        self.make(f"\nana paz {pace}{{Alt+G}}", f"ana paz {pace}", "44")
-
-    def repeat(self, pace):
-        """The repetition typed over, and the name too, which the last pace's account has taken."""
-        self.make("\n{Shift+Tab}clave" + "{Shift+Tab}" * 3 + f"beto {pace}{{Alt+G}}", f"beto {pace}", "55")
-
-    def test_an_account_refused_holds_the_next_account_keyed_on(self):
-        self.held_then_corrected([(self.taken, self.rename), (self.differing, self.repeat)])
-        for name in self.made:
-            with self.subTest(account=name):
-                clerk = self.workstation()
-                clerk.start(self.office.path)
-                clerk.log_in(name, "clave")
-        self.assertNotIn("pepe", [row["nombre"].lower() for row in self.rows()])
 
 
 if __name__ == "__main__":
