@@ -21,6 +21,7 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -128,8 +129,11 @@ class Workstation:
 
     def __init__(self, size="1366x768", **environment):
         reading, writing = os.pipe()
-        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", size + "x24", "-noreset"],
-                                        pass_fds=[writing], stderr=subprocess.DEVNULL)
+        # A key repeats only once held for a minute. The clerk's keys are let go as soon as they are struck, but the
+        # tool that strikes them may be held up between press and release for longer than the usual half second, and
+        # "beto" would arrive as "betoooo". Turning repeats off would not last: the bell listener turns them on again.
+        self._server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", size + "x24", "-noreset",
+                                         "-ardelay", "60000"], pass_fds=[writing], stderr=subprocess.DEVNULL)
         os.close(writing)
         with os.fdopen(reading) as announced:
             display = ":" + announced.readline().strip()
@@ -174,8 +178,14 @@ class Workstation:
     def keys(self, text, delay=0):
         """Types while the program runs; `delay` is the milliseconds between keys, as a clerk's steady pace."""
         self._keep_keys_for(text)
-        self._run("xdotool", "key", "--delay", str(delay), *keysyms(text))
+        keys = list(keysyms(text))
+        began = time.monotonic()
+        self._run("xdotool", "key", "--delay", str(delay), *keys)
         self._typed = time.monotonic()
+        # A machine too busy to let the tool keep the pace makes a pause that the program rightly takes for a rest;
+        # said, so that what fails after it is read for what it is.
+        if delay and (behind := self._typed - began - len(keys) * delay / 1000) > STILLNESS / 2:
+            print(f"the keys were typed {behind:.2f} s behind their pace of {delay} ms", file=sys.stderr)
 
     def rest(self):
         """Keeps the keyboard still until a refusal's hold is over, as a clerk does who has heard the beep: for the
