@@ -83,6 +83,14 @@ def stop(process):
     process.wait()
 
 
+def hurried():
+    """Run by a tool as it starts, so that a busy machine holds up the keys less: the tool's delays and the display
+    server's would reach the program as the clerk's pauses, and a pause of a second is a rest. Where the system does
+    not allow it, the tool runs as it would."""
+    with contextlib.suppress(PermissionError):
+        os.setpriority(os.PRIO_PROCESS, 0, -10)
+
+
 class Installation:
     """A directory made by quorvane-setup."""
 
@@ -133,7 +141,8 @@ class Workstation:
         # tool that strikes them may be held up between press and release for longer than the usual half second, and
         # "beto" would arrive as "betoooo". Turning repeats off would not last: the bell listener turns them on again.
         self._server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", size + "x24", "-noreset",
-                                         "-ardelay", "60000"], pass_fds=[writing], stderr=subprocess.DEVNULL)
+                                         "-ardelay", "60000"], pass_fds=[writing], stderr=subprocess.DEVNULL,
+                                        preexec_fn=hurried)
         os.close(writing)
         with os.fdopen(reading) as announced:
             display = ":" + announced.readline().strip()
@@ -180,7 +189,7 @@ class Workstation:
         self._keep_keys_for(text)
         keys = list(keysyms(text))
         began = time.monotonic()
-        self._run("xdotool", "key", "--delay", str(delay), *keys)
+        self._run("xdotool", "key", "--delay", str(delay), *keys, hurry=True)
         self._typed = time.monotonic()
         # A machine too busy to let the tool keep the pace makes a pause that the program rightly takes for a rest;
         # said, so that what fails after it is read for what it is.
@@ -337,8 +346,9 @@ class Workstation:
         self._run("import", "-silent", "-window", "root", str(file))
         return last
 
-    def _run(self, *command, check=True):
-        return subprocess.run(command, env=self._environment, check=check, capture_output=True, text=True).stdout
+    def _run(self, *command, check=True, hurry=False):
+        return subprocess.run(command, env=self._environment, check=check, capture_output=True, text=True,
+                              preexec_fn=hurried if hurry else None).stdout
 
 
 class SystemTest(unittest.TestCase):
