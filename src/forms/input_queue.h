@@ -85,8 +85,8 @@ private:
     bool releasing_ = false;
     InputClock clock_;
     bool holding_ = false;
-    std::chrono::steady_clock::time_point
-        stirred_; ///< When a hold began, or the latest of its keys and clicks was made.
+    /// When a hold began, or the latest of its keys and clicks was made.
+    std::chrono::steady_clock::time_point stirred_;
 };
 
 } // namespace quorvane::forms
