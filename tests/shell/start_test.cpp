@@ -10,6 +10,7 @@
 #include "table/replacement.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 #include <signal.h>
@@ -346,6 +347,25 @@ TEST(MainWindow, TheSmallScreensShowTheSiteAndStoreTheWallpaper) {
 
     program.keys("{Ctrl+F4}{Alt+U}f\nsprite 10.jpg\n{Alt+A}");
     EXPECT_EQ(office.cell(parametro, 1, parametro.imagen), text::fromPath(office.directory() / "sprite 10.jpg"));
+}
+
+/// The version that this build's package carries, as the packaging gave it.
+QString packageVersion() {
+    std::ifstream config(QUORVANE_PACKAGE_CONFIG);
+    const std::string said{std::istreambuf_iterator<char>(config), {}};
+    return QRegularExpression(R"re(set\(CPACK_PACKAGE_VERSION "([^"]+)"\))re")
+        .match(QString::fromStdString(said))
+        .captured(1);
+}
+
+TEST(MainWindow, TheAboutBoxNamesTheBuildByTheVersionOfItsPackage) {
+    const TestSite office;
+    Program program(office.directory());
+    program.keys("admin\nsecreto\n{F10}{Left}{Left}\n");
+    ASSERT_EQ(program.screen(), "acerca");
+    ASSERT_THAT(packageVersion().toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_EQ(program.text("lblversion"), "Compilación " + packageVersion());
+    EXPECT_TRUE(program.fits());
 }
 
 } // namespace
