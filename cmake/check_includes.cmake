@@ -1,5 +1,6 @@
 # Fails when a file of FOLDER includes a folder outside REACH, or when a rule (a file outside screens/) includes a
-# window: a header of forms/, of a screens/ folder, or of Qt's widgets in WIDGETS (when the build has them).
+# window: a header of forms/, of a screens/ folder, or of Qt's widgets in WIDGETS (when the build has them). With
+# RULES, only the rules are built, and only they are checked.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(house ${FOLDER} DIRECTORY)
@@ -11,6 +12,9 @@ foreach(entry IN LISTS entries)
     endif()
 endforeach()
 file(GLOB_RECURSE sources RELATIVE ${FOLDER} ${FOLDER}/*.cpp ${FOLDER}/*.h)
+if(RULES)
+    list(FILTER sources EXCLUDE REGEX "^screens/")
+endif()
 foreach(source IN LISTS sources)
     set(rule ON)
     if(FOLDER MATCHES "/forms$" OR source MATCHES "^screens/")

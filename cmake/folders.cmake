@@ -1,9 +1,10 @@
-# quorvane_folder(NAME [ON folder...] [USES library...])
+# quorvane_folder(NAME [RULES] [ON folder...] [USES library...])
 #
 # Makes src/NAME one static library. ON names the folders that it stands on; they must be declared before it, and the
-# build fails if it includes any other.
+# build fails if it includes any other. RULES leaves out its screens/, for a build that has no windows: the library
+# then holds every rule of the folder, just as the program's does.
 function(quorvane_folder name)
-    cmake_parse_arguments(arg "" "" "ON;USES" ${ARGN})
+    cmake_parse_arguments(arg "RULES" "" "ON;USES" ${ARGN})
     set(reach ${name})
     foreach(lower IN LISTS arg_ON)
         get_target_property(lower_reach ${lower} QUORVANE_REACH)
@@ -12,6 +13,9 @@ function(quorvane_folder name)
 
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    if(arg_RULES)
+        list(FILTER sources EXCLUDE REGEX "^${folder}/screens/")
+    endif()
 
     # Where Qt keeps the headers of its widgets, which no rule may include.
     set(widgets "")
@@ -24,7 +28,7 @@ function(quorvane_folder name)
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
     add_custom_command(
         OUTPUT ${checked}
-        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DREACH=${reach}" "-DWIDGETS=${widgets}" -P
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} "-DREACH=${reach}" "-DWIDGETS=${widgets}" -DRULES=${arg_RULES} -P
                 ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake
         COMMAND ${CMAKE_COMMAND} -E touch ${checked}
         DEPENDS ${sources}

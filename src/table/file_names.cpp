@@ -68,7 +68,7 @@ std::optional<fs::path> FolderNames::holds(const fs::path& name) const {
 }
 
 std::optional<fs::path> FolderNames::find(const fs::path& name) const {
-    if (const auto exact = holds(name))
+    if (auto exact = holds(name))
         return exact;
     const auto upper = folded(name);
     const auto found = upper ? folded_.find(*upper) : folded_.end();
