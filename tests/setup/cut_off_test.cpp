@@ -111,7 +111,10 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
     }
     SetupRun run;
     int status = 0;
-    ::waitpid(child, &status, 0);
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 126;
+        return run;
+    }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
              PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC);
     ::ptrace(PTRACE_CONT, child, nullptr, nullptr);
@@ -192,6 +195,8 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     for (const bool made : {true, false}) {
         prepare(made);
         const SetupRun untroubled = runCutOffAt(targetOf(made), tmp, said, {});
+        if (untroubled.exit == 126)
+            GTEST_SKIP() << "this machine lets no process trace its child's calls";
         ASSERT_EQ(untroubled.exit, 0) << contentOf(said);
         calls[made] = untroubled.calls;
         whole[made] = namesUnder(targetOf(made));
