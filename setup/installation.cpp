@@ -1,16 +1,18 @@
 #include "setup/installation.h"
 
+#include "setup/mark.h"
 #include "setup/refusal.h"
 #include "setup/starter_tables.h"
+#include "setup/target_path.h"
 #include "table/file_names.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace quorvane::setup {
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 
 /// Beside the tables: the work folders of packages and backups, and the one that the first start fills.
 constexpr const char* madeFolders[] = {"Recep", "Backup", "setup"};
+
+/// Where the installation is made, inside the directory, before it is moved into place name by name.
+const fs::path workFolder = ".instalando";
 
 void copyPictures(const fs::path& directory) {
     for (const QFileInfo& picture : QDir(":/setup/pictures").entryInfoList(QDir::Files)) {
@@ -33,9 +38,9 @@ void copyPictures(const fs::path& directory) {
     }
 }
 
-/// Every name that set-up makes directly in the directory, and that no file already there may bear in any case: the
-/// files of each table, with the index, memo and journal that the engine would take for that table's own, the folder
-/// of the tables that lie in one, the folders beside them and the pictures.
+/// Every name that set-up makes directly in the directory, as it makes them, and that no file already there may bear in
+/// any case: the files of each table, with the index, memo and journal that the engine would take for that table's
+/// own, the folder of the tables that lie in one, the folders beside them, the pictures, its work folder and its mark.
 std::set<fs::path> madeNames() {
     const std::vector<const site::Declaration*> declared = site::allTables();
     std::vector<const table::Schema*> tables(declared.begin(), declared.end());
@@ -52,13 +57,41 @@ std::set<fs::path> madeNames() {
     names.insert(std::begin(madeFolders), std::end(madeFolders));
     for (const QString& picture : QDir(":/setup/pictures").entryList(QDir::Files))
         names.insert(text::toPath(picture));
+    names.insert({workFolder, mark::name});
     return names;
+}
+
+/// The longest path that set-up makes inside the directory: a table's journal in a folder of tables, in the work
+/// folder, with room for the names that the engine gives a file while it replaces it.
+fs::path deepestMade() {
+    fs::path deepest;
+    for (const site::Declaration* table : site::allTables())
+        if (const fs::path file = workFolder / fs::path(table->file()).replace_extension(".jnl");
+            file.native().size() > deepest.native().size())
+            deepest = file;
+    return deepest.native() + std::string(32, 'x');
 }
 
 /// As root the permission bits let everything through, but a folder marked immutable, or a disk mounted read-only,
 /// still refuses here. A share may yet refuse when a file is made, which is then told, and nothing is left.
-bool writable(const fs::path& folder) {
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+bool allows(const fs::path& folder, int access) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), access, AT_EACCESS) == 0;
+}
+
+/// Whether the first start has filled in RutaDatos, which set-up leaves blank: then an office has used the
+/// installation, mark or no mark. Read as bytes, so that looking changes nothing: the count of rows at byte 4, the
+/// length of the header at 8 and of a row at 10, each row after its mark of deletion.
+bool startedOn(const fs::path& directory) {
+    std::ifstream file(directory / site::rutaDatos.file(), std::ios::binary);
+    std::array<unsigned char, 12> head{};
+    if (!file.read(reinterpret_cast<char*>(head.data()), head.size()))
+        return false;
+    const unsigned rows = head[4] | head[5] << 8U | head[6] << 16U | head[7] << 24U;
+    const unsigned headLength = head[8] | head[9] << 8U, rowLength = head[10] | head[11] << 8U;
+    std::string row(rowLength, ' ');
+    if (rows == 0 || rowLength < 2 || !file.seekg(headLength + 1) || !file.read(row.data(), rowLength - 1))
+        return false;
+    return row.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos;
 }
 
 bool missing(const fs::path& path) {
@@ -76,6 +109,7 @@ fs::path outermostMissing(const fs::path& directory) {
 }
 
 void build(const fs::path& directory, const Options& options) {
+    fs::create_directory(directory);
     createTables(directory, options.catalogs);
     // Left blank, the first start fills it in: until then the installation may be moved.
     table::Table::create(directory, site::rutaDatos).append(table::Row(site::rutaDatos));
@@ -87,41 +121,53 @@ void build(const fs::path& directory, const Options& options) {
     copyPictures(directory);
 }
 
-/// RutaDatos goes last: without it the program does not start. Each name is noted in `placed` once it is there.
-void moveInto(const fs::path& directory, const fs::path& built, std::vector<fs::path>& placed) {
+void place(const fs::path& directory, const fs::path& name, std::vector<fs::path>& placed) {
+    fs::rename(directory / workFolder / name, directory / name);
+    placed.push_back(name);
+}
+
+/// All but RutaDatos, without which the program does not start. Each name is noted in `placed` once it is there.
+void moveInto(const fs::path& directory, std::vector<fs::path>& placed) {
     std::vector<fs::path> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(built))
-        names.push_back(entry.path().filename());
-    std::partition(names.begin(), names.end(), [](const fs::path& name) { return name != site::rutaDatos.file(); });
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory / workFolder))
+        if (entry.path().filename() != site::rutaDatos.file())
+            names.push_back(entry.path().filename());
 
     // The target was checked before any password was asked for; this catches what turned up since.
     for (const fs::path& name : names)
         if (table::existsIgnoringCase(directory / name))
             throw Refusal("Ya existe " + text::fromPath(table::resolveCase(directory / name)) + " y no se reemplaza");
-    for (const fs::path& name : names) {
-        fs::rename(built / name, directory / name);
-        placed.push_back(name);
-    }
+    for (const fs::path& name : names)
+        place(directory, name, placed);
     table::systemFiles().syncDirectory(directory);
 }
 
-void buildAsideAndMove(const Options& options, std::vector<fs::path>& placed) {
-    const QTemporaryDir aside(text::fromPath(options.directory / ".instalando-XXXXXX"));
-    if (!aside.isValid())
-        throw Refusal("No se puede escribir en " + text::fromPath(options.directory));
-    build(text::toPath(aside.path()), options);
-    moveInto(options.directory, text::toPath(aside.path()), placed);
+/// Takes out what a set-up that was cut off made in the directory, under its mark, which stays: RutaDatos first, so
+/// that no program starts on the rest, then every name that set-up makes, as it makes it. Anything else is not its own.
+void takeOutCutOff(const fs::path& directory) {
+    std::vector<fs::path> own{site::rutaDatos.file()};
+    for (const fs::path& name : madeNames())
+        if (name != mark::name && name != own.front())
+            own.push_back(name);
+    for (const fs::path& name : own)
+        fs::remove_all(directory / name);
+    table::systemFiles().syncDirectory(directory);
 }
 
-/// Takes out what was placed, RutaDatos first so that no program starts on the rest, and then the folders made for
-/// the directory, from `outermost` in. The first that stays, if any.
-std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs::path>& placed,
+/// Takes out what was placed, RutaDatos first so that no program starts on the rest, then the work folder and, when
+/// the directory held nothing of set-up's but what this run made, the mark, and then the folders made for the
+/// directory, from `outermost` in. The first that stays, if any.
+std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs::path>& placed, bool marked,
                                 const fs::path& outermost) {
     std::optional<fs::path> stayed;
     std::error_code failure;
     for (auto name = placed.rbegin(); name != placed.rend(); ++name)
         if (fs::remove_all(directory / *name, failure); failure && !stayed)
             stayed = directory / *name;
+    if (marked)
+        for (const fs::path& name : {workFolder, mark::name})
+            if (fs::remove_all(directory / name, failure); failure && !stayed)
+                stayed = directory / name;
     if (!outermost.empty())
         for (fs::path folder = directory;; folder = folder.parent_path()) {
             if (fs::remove(folder, failure); failure && !missing(folder) && !stayed)
@@ -134,46 +180,83 @@ std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs:
 
 } // namespace
 
-void requireUsableTarget(const fs::path& directory) {
+Target requireUsableTarget(const fs::path& directory) {
+    requireUsablePath(directory, deepestMade());
     std::error_code unseen;
     if (fs::is_directory(directory, unseen)) {
-        for (const fs::path& sign : {site::rutaDatos.file(), site::parametro.file()})
-            if (table::existsIgnoringCase(directory / sign))
-                throw Refusal("Ya hay una instalación en " + text::fromPath(directory) + " y no se reemplaza");
-        if (!writable(directory))
-            throw Refusal("No se puede escribir en " + text::fromPath(directory));
+        const QString named = text::fromPath(directory);
+        if (!allows(directory, W_OK | X_OK))
+            throw Refusal("No se puede escribir en " + named);
+        // Else no name there could be seen, and each table would be refused only once it was made.
+        if (!allows(directory, R_OK))
+            throw Refusal("No se puede ver lo que hay en " + named + ": este usuario puede escribir allí pero no leer");
+        const mark::Found found = mark::in(directory);
+        const bool cutOff = found == mark::Found::Whole;
+        if (cutOff ? startedOn(directory)
+                   : std::ranges::any_of(
+                         std::array{site::rutaDatos.file(), site::parametro.file()},
+                         [&](const fs::path& sign) { return table::existsIgnoringCase(directory / sign); }))
+            throw Refusal("Ya hay una instalación en " + named + " y no se reemplaza");
         const table::FolderNames present(directory);
-        for (const fs::path& name : madeNames())
-            if (const auto found = present.find(name))
-                throw Refusal("Ya existe " + text::fromPath(*found) + " y no se reemplaza");
-        return;
+        for (const fs::path& name : madeNames()) {
+            const bool own = cutOff || (name == mark::name && found == mark::Found::Begun);
+            if (const auto spelled = present.find(name); spelled && !(own && *spelled == directory / name))
+                throw Refusal("Ya existe " + text::fromPath(*spelled) + " y no se reemplaza");
+        }
+        return found == mark::Found::None ? Target::Fresh : Target::CutOff;
     }
     // A file, a link to nothing, or a path that cannot be looked into; else the nearest folder above must take it.
     const fs::path outermost = outermostMissing(directory);
     const fs::path above = outermost.has_parent_path() ? outermost.parent_path() : ".";
-    if (outermost.empty() || !fs::is_directory(above, unseen) || !writable(above))
+    if (outermost.empty() || !fs::is_directory(above, unseen) || !allows(above, W_OK | X_OK))
         throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
+    return Target::Fresh;
 }
 
 void install(const Options& options, const std::function<void()>& made) {
-    requireUsableTarget(options.directory);
-    const fs::path outermost = outermostMissing(options.directory);
+    const fs::path& directory = options.directory;
+    const Target target = requireUsableTarget(directory);
+    const fs::path outermost = outermostMissing(directory);
     std::vector<fs::path> placed;
+    bool marked = false; // nothing of set-up's stands in the directory but what this run made, under its mark
     try {
         std::error_code failure;
-        fs::create_directories(options.directory, failure);
+        fs::create_directories(directory, failure);
         if (failure)
-            throw Refusal("No se puede crear el directorio " + text::fromPath(options.directory));
-        buildAsideAndMove(options, placed);
+            throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
+        // The mark is on the disk before anything else of set-up's is there. One that was cut off while it was written
+        // stands alone, and is written again.
+        if (target == Target::CutOff && mark::in(directory) == mark::Found::Whole) {
+            takeOutCutOff(directory);
+        } else {
+            if (target == Target::CutOff)
+                mark::remove(directory);
+            mark::put(directory);
+        }
+        marked = true;
+
+        build(directory / workFolder, options);
+        moveInto(directory, placed);
         if (made)
             made();
+        place(directory, site::rutaDatos.file(), placed);
+        table::systemFiles().syncDirectory(directory);
+        fs::remove_all(directory / workFolder);
+        mark::remove(directory);
+        // The names of the folders made for it, so that a power cut does not take the whole installation with them.
+        if (!outermost.empty())
+            for (fs::path folder = directory;; folder = folder.parent_path()) {
+                table::systemFiles().syncDirectory(folder.has_parent_path() ? folder.parent_path() : ".");
+                if (folder == outermost)
+                    break;
+            }
     } catch (const std::exception& failure) {
-        if (const auto stayed = takeOut(options.directory, placed, outermost))
+        if (const auto stayed = takeOut(directory, placed, marked, outermost))
             throw Refusal(QString("%1. No se pudo quitar %2: quítelo antes de volver a instalar")
                               .arg(failure.what(), text::fromPath(*stayed)));
         throw;
     } catch (...) {
-        static_cast<void>(takeOut(options.directory, placed, outermost));
+        static_cast<void>(takeOut(directory, placed, marked, outermost));
         throw;
     }
 }

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace quorvane::setup {
 namespace {
@@ -69,9 +70,9 @@ Passwords obtainPasswords(Options& options) {
     return passwords;
 }
 
-/// What set-up says once the installation is made: where, and each account, with its password when it was made up.
-std::string report(const std::filesystem::path& directory, const Passwords& passwords) {
-    std::string said = "Instalación creada en " + directory.string() + '\n';
+/// What set-up says of each account once the installation is made, with its password when it was made up.
+std::string report(const Passwords& passwords) {
+    std::string said;
     for (const auto& [name, password] : passwords) {
         said += "Usuario: " + name.toStdString() + '\n';
         if (password.generated)
@@ -88,24 +89,39 @@ void holdClosedStandardDescriptors() {
             static_cast<void>(::open("/dev/null", descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY));
 }
 
+/// Qt reads the arguments as UTF-8, and would take any other bytes for another name: `lat\xf1`, "latñ" typed at a
+/// Latin-1 terminal, would be made as `lat\xef\xbf\xbd`, a folder that nobody asked for. Such an argument is refused,
+/// named as it was given. Nothing when all are UTF-8.
+std::optional<std::string> unreadableArgument(int argc, char** argv) {
+    for (int argument = 1; argument < argc; ++argument)
+        if (const QByteArray given(argv[argument]); QString::fromUtf8(given).toUtf8() != given)
+            return std::string("No se puede usar ") + argv[argument] +
+                   ": no está escrito en UTF-8, y el programa no sabría encontrarlo con ese nombre";
+    return std::nullopt;
+}
+
 void run(const QCommandLineParser& arguments) {
     Options options{.directory = text::toPath(arguments.positionalArguments().front()),
                     .catalogs = text::toPath(arguments.value("catalogs")),
                     .accounts = accountsOf(arguments.values("user"))};
-    requireUsableTarget(options.directory);
+    if (requireUsableTarget(options.directory) == Target::CutOff)
+        static_cast<void>(writeWhole(STDOUT_FILENO, "Una instalación anterior en " + options.directory.string() +
+                                                        " quedó a medio hacer: se quita lo que dejó y se hace de "
+                                                        "nuevo\n"));
     tryOut(options);
     const Passwords passwords = obtainPasswords(options);
     const bool madeUp = std::ranges::any_of(passwords, [](const auto& each) { return each.second.generated; });
 
     // Made first, shown after, and taken out again when the passwords could not be shown. The other order would show
     // passwords for an installation that may yet fail to be made, a disk that fills over a hundred tables being the
-    // likeliest failure of all, and would say "Instalación creada" before it was. Made-up passwords that nobody saw
-    // would leave an installation that nobody can enter; those typed or given by a variable are known without this.
+    // likeliest failure of all. Made-up passwords that nobody saw would leave an installation that nobody can enter;
+    // those typed or given by a variable are known without this. They are shown before the installation is whole, so
+    // that one cut off before they were shown is made again, with new ones, and "Instalación creada" comes after.
     install(options, [&] {
-        if (const std::error_code failure = writeWhole(STDOUT_FILENO, report(options.directory, passwords));
-            failure && madeUp)
+        if (const std::error_code failure = writeWhole(STDOUT_FILENO, report(passwords)); failure && madeUp)
             throw Refusal(unshownBecause(failure));
     });
+    static_cast<void>(writeWhole(STDOUT_FILENO, "Instalación creada en " + options.directory.string() + '\n'));
 }
 
 } // namespace
@@ -113,6 +129,10 @@ void run(const QCommandLineParser& arguments) {
 
 int main(int argc, char** argv) {
     quorvane::setup::holdClosedStandardDescriptors();
+    if (const auto refused = quorvane::setup::unreadableArgument(argc, argv)) {
+        std::cerr << "quorvane-setup: " << *refused << '\n';
+        return 1;
+    }
     // A reader that has gone is then a failed write, which takes the installation out, and not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     quorvane::table::keepFromOtherLogins();

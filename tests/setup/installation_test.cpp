@@ -1,5 +1,7 @@
 #include "setup/installation.h"
+#include "setup/mark.h"
 #include "setup/refusal.h"
+#include "site/data_directory.h"
 #include "site/scrambler.h"
 #include "support/test_site.h"
 #include "table/file_names.h"
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 namespace quorvane::setup {
 namespace {
@@ -138,7 +141,7 @@ TEST_F(Installation, RefusesBeforeAnyPasswordATargetThatHoldsAnythingItWouldMake
     fs::create_directories(options.directory);
     for (const std::string& name : names) {
         write(options.directory / name, "");
-        EXPECT_THAT([&] { requireUsableTarget(options.directory); },
+        EXPECT_THAT([&] { static_cast<void>(requireUsableTarget(options.directory)); },
                     testing::ThrowsMessage<Refusal>(
                         testing::AnyOf(testing::HasSubstr("Ya existe " + (options.directory / name).string()),
                                        testing::StartsWith("Ya hay una instalación"))))
@@ -147,7 +150,49 @@ TEST_F(Installation, RefusesBeforeAnyPasswordATargetThatHoldsAnythingItWouldMake
     }
     for (const char* other : {"notas.txt", "kutadist.bak", "Recep.zip", ".instalando-x"})
         write(options.directory / other, "");
-    requireUsableTarget(options.directory);
+    EXPECT_EQ(requireUsableTarget(options.directory), Target::Fresh);
+}
+
+TEST_F(Installation, KnowsWhatIsItsOwnByItsMarkAlone) {
+    // What a set-up that was cut off made is taken out and made again; anything beside it that it did not make stays.
+    write(options.directory / "notas.txt", "de la oficina");
+    mark::put(options.directory);
+    write(options.directory / "usuario.dbf", "de una instalación a medio hacer");
+    EXPECT_EQ(requireUsableTarget(options.directory), Target::CutOff);
+    install(options);
+    EXPECT_EQ(column(site::usuario, site::usuario.codusuario).size(), 1);
+    EXPECT_FALSE(exists(options.directory / mark::name));
+    EXPECT_TRUE(exists(options.directory / "notas.txt"));
+    fs::remove_all(options.directory);
+
+    const auto marked = [&](const std::function<void()>& make) {
+        fs::create_directories(options.directory);
+        mark::put(options.directory);
+        make();
+    };
+    tests::TestSite office;
+    site::setDataDirectory(office.directory(), office.directory()); // as the program's first start does
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { marked([&] { write(options.directory / "NACIDVIV.DBF", "de otra instalación"); }); },
+         "Ya existe " + (options.directory / "NACIDVIV.DBF").string()},
+        {[&] { write(options.directory / mark::name, "notas de la oficina"); },
+         "Ya existe " + (options.directory / mark::name).string()},
+        {[&] { write(options.directory / ".instalando" / "usuario.dbf", ""); }, "Ya existe"},
+        {[&] {
+             options.directory = office.directory();
+             mark::put(options.directory);
+         },
+         "Ya hay una instalación"},
+    };
+    for (const auto& [make, reason] : cases) {
+        make();
+        const std::set<fs::path> before(fs::directory_iterator(options.directory), {});
+        expectRefusal(reason);
+        EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(options.directory), {}), before) << reason;
+        if (options.directory == office.directory())
+            break;
+        fs::remove_all(options.directory);
+    }
 }
 
 TEST_F(Installation, LeavesTheDirectoryAsItFoundItWhenWhatFollowsTheMakingFails) {
@@ -156,8 +201,9 @@ TEST_F(Installation, LeavesTheDirectoryAsItFoundItWhenWhatFollowsTheMakingFails)
         bool whole = false;
         EXPECT_THROW(install(options,
                              [&] {
-                                 whole = table::existsIgnoringCase(directory / "RutaDatos.dbf") &&
-                                         table::existsIgnoringCase(directory / "usuario.dbf");
+                                 // Without RutaDatos no program starts on accounts whose passwords nobody saw.
+                                 whole = !exists(directory / "RutaDatos.dbf") && exists(directory / "usuario.dbf") &&
+                                         exists(directory / "log_logo.gif");
                                  throw Refusal("no se pudieron mostrar");
                              }),
                      Refusal);

@@ -51,7 +51,9 @@ protected:
     /// Answers each prompt as it comes, and ends at the first that does not.
     int runAtATerminal(const QString& arguments, const std::vector<std::pair<std::string, QByteArray>>& answers) {
         output.clear();
-        start("script", {"-qec", "'" + program + "' '" + target + "' " + arguments, "/dev/null"});
+        // A target in double quotes is a word for the shell, which may make bytes that no QString holds.
+        const QString word = target.startsWith('"') ? target : "'" + target + "'";
+        start("script", {"-qec", asLogin + "'" + program + "' " + word + " " + arguments, "/dev/null"});
         for (const auto& [prompt, answer] : answers) {
             while (!output.ends_with(prompt) && process.waitForReadyRead())
                 output += process.readAll().toStdString();
@@ -80,6 +82,8 @@ protected:
     const QString program = QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup";
     /// Where runAtATerminal makes the installation, from the temporary folder.
     QString target = "oficina";
+    /// What runAtATerminal runs set-up under, when not this login.
+    QString asLogin;
     const QTemporaryDir temporary;
     const std::filesystem::path directory = text::toPath(temporary.filePath("oficina"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -286,6 +290,66 @@ TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPasswor
     }
     if (!untried.empty())
         GTEST_SKIP() << "this machine's disk keeps no folder from root, for " << testing::PrintToString(untried);
+}
+
+TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForAPassword) {
+    const std::filesystem::path root = text::toPath(temporary.path());
+    std::unique_ptr<tests::AppendOnly> appendOnly;
+    const auto addOnly = [&](const std::filesystem::path& folder) {
+        create_directories(folder);
+        appendOnly = std::make_unique<tests::AppendOnly>(folder);
+        return static_cast<bool>(*appendOnly);
+    };
+    // Root reads any folder, so a folder that only lets this login write is tried as another.
+    const auto writeOnly = [&](const std::filesystem::path& folder) {
+        create_directories(folder);
+        if (::geteuid() == 0) {
+            asLogin = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+            ::chmod(root.c_str(), 0711);
+        }
+        return ::chmod(folder.c_str(), 0733) == 0;
+    };
+    QString deep; // a path of 4,070 characters, 20 folders of 200 and one of 49, none of them there
+    for (int folder = 0; folder < 20; ++folder)
+        deep += QString(200, QChar('a' + folder)) + '/';
+    deep += QString(49, 'z');
+    const QString long256(256, 'n');
+    const struct {
+        QString target;
+        std::function<bool()> make;
+        std::string reason;
+    } cases[] = {
+        // "latñ" as a Latin-1 terminal types it; Qt would read the ñ as U+FFFD and make another folder.
+        {"\"$(printf 'lat\\361')\"", [] { return true; }, "No se puede usar lat\xf1: no está escrito en UTF-8"},
+        {"cerrada", [&] { return writeOnly(root / "cerrada"); }, "No se puede ver lo que hay en cerrada"},
+        {deep, [] { return true; }, "es demasiado larga: con lo que la instalación pone dentro llegaría a 4"},
+        {"nueva/" + long256, [] { return true; },
+         "El nombre " + long256.toStdString() + ", en nueva/" + long256.toStdString() + ", es demasiado largo"},
+        {"anexos", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
+        {"anexos/oficina", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
+    };
+    std::vector<std::string> untried;
+    for (const auto& [where, make, reason] : cases) {
+        target = where;
+        if (!make()) {
+            untried.push_back(reason);
+            continue;
+        }
+        const auto before = contents(root);
+        EXPECT_EQ(
+            runAtATerminal("", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"}, {"Repita la clave: ", "tucan"}}),
+            1)
+            << reason;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
+        EXPECT_EQ(contents(root), before) << reason;
+        appendOnly.reset();
+        asLogin.clear();
+        for (const std::filesystem::path& made : std::filesystem::directory_iterator(root))
+            std::filesystem::remove_all(made);
+    }
+    if (!untried.empty())
+        GTEST_SKIP() << "this machine's disk keeps no folder append-only, for " << testing::PrintToString(untried);
 }
 
 /// Set-up without a terminal, each made-up password to be shown on a standard output that cannot take it.

@@ -20,4 +20,20 @@ private:
     bool made_ = false;
 };
 
+/// While it lives, names can be added to the folder and none renamed or removed, by root too (chattr +a). False where
+/// the disk keeps no such mark, or the test is not root.
+class AppendOnly {
+public:
+    explicit AppendOnly(std::filesystem::path folder);
+    AppendOnly(const AppendOnly&) = delete;
+    AppendOnly& operator=(const AppendOnly&) = delete;
+    ~AppendOnly();
+
+    explicit operator bool() const { return made_; }
+
+private:
+    std::filesystem::path folder_;
+    bool made_ = false;
+};
+
 } // namespace quorvane::tests

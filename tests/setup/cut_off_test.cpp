@@ -1,0 +1,273 @@
+#include "setup/mark.h"
+#include "site/scrambler.h"
+#include "text/stored.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstddef>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quorvane::setup {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The calls at which set-up is cut off: each that writes a file, names one or syncs it, by kind.
+enum class Kind { Open, Write, Sync, MakeFolder, Rename, Remove };
+
+std::optional<Kind> kindOf(long call) {
+    switch (call) {
+    case SYS_openat:
+        return Kind::Open;
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_ftruncate:
+        return Kind::Write;
+    case SYS_fsync:
+    case SYS_fdatasync:
+        return Kind::Sync;
+    case SYS_mkdir:
+    case SYS_mkdirat:
+        return Kind::MakeFolder;
+    case SYS_rename:
+    case SYS_renameat:
+    case SYS_renameat2:
+        return Kind::Rename;
+    case SYS_unlink:
+    case SYS_unlinkat:
+    case SYS_rmdir:
+        return Kind::Remove;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// In the child, before it becomes set-up: each call of those kinds stops it for its tracer first, in every thread.
+bool stopAtEachCall() {
+    std::vector<sock_filter> program{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    const std::array calls{SYS_openat,  SYS_write,  SYS_pwrite64, SYS_ftruncate, SYS_fsync,  SYS_fdatasync, SYS_mkdir,
+                           SYS_mkdirat, SYS_rename, SYS_renameat, SYS_renameat2, SYS_unlink, SYS_unlinkat,  SYS_rmdir};
+    for (const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+/// A moment of set-up's run: just before its n-th call of that kind, or of any kind when there is none.
+struct Moment {
+    std::optional<Kind> kind;
+    int nth = 0;
+};
+
+/// How one run of set-up went, with the calls that it made of each kind before it ended or was cut off.
+struct SetupRun {
+    bool killed = false;
+    int exit = 0;
+    std::map<std::optional<Kind>, int> calls;
+};
+
+/// Runs set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, and SIGKILL ends it
+/// at `moment`, when it comes.
+SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment) {
+    const std::string program = (QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup").toStdString();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input = ::open("/dev/null", O_RDONLY);
+        const int output = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::setenv("TMPDIR", temporary.c_str(), 1);
+        ::unsetenv("QUORVANE_CLAVE");
+        if (input < 0 || output < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
+            ::dup2(output, STDERR_FILENO) < 0 || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 ||
+            ::raise(SIGSTOP) != 0 || !stopAtEachCall())
+            _exit(126);
+        ::execl(program.c_str(), program.c_str(), target.c_str(), nullptr);
+        _exit(127);
+    }
+    SetupRun run;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 126;
+        return run;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+             PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC);
+    ::ptrace(PTRACE_CONT, child, nullptr, nullptr);
+    for (pid_t stopped = 0; (stopped = ::waitpid(-1, &status, __WALL)) > 0;) {
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (stopped == child)
+                run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            continue;
+        }
+        int passed = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
+            user_regs_struct registers{};
+            ::ptrace(PTRACE_GETREGS, stopped, nullptr, &registers);
+            const std::optional<Kind> kind = kindOf(static_cast<long>(registers.orig_rax));
+            const int any = ++run.calls[std::nullopt], ofKind = ++run.calls[kind];
+            if (!run.killed && moment.nth > 0 &&
+                (moment.kind ? kind == moment.kind && ofKind == moment.nth : any == moment.nth)) {
+                ::kill(child, SIGKILL);
+                run.killed = true;
+            }
+        } else if (WSTOPSIG(status) != SIGTRAP && WSTOPSIG(status) != SIGSTOP) {
+            passed = WSTOPSIG(status);
+        }
+        ::ptrace(PTRACE_CONT, stopped, nullptr, passed);
+    }
+    return run;
+}
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream reading(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(reading), {}};
+}
+
+/// Every path under the folder, from it.
+std::set<fs::path> namesUnder(const fs::path& folder) {
+    std::set<fs::path> names;
+    std::error_code unseen;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, unseen))
+        names.insert(entry.path().lexically_relative(folder));
+    return names;
+}
+
+/// Where the runs go: a disk in memory where there is one, since a run syncs a thousand times.
+QString fastFolder() {
+    return fs::is_directory("/dev/shm") ? "/dev/shm/quorvane-setup-XXXXXX"
+                                        : QDir::tempPath() + "/quorvane-setup-XXXXXX";
+}
+
+class CutOffSetup : public testing::Test {
+protected:
+    /// The installation as it stands, by its passwords: the one shown in `said` must let ADMIN in.
+    void expectAdminEnters(const fs::path& directory, const std::string& said) {
+        const QRegularExpression shown("Usuario: ADMIN\nClave: (\\w{10}) ");
+        const auto match = shown.match(QString::fromStdString(said));
+        ASSERT_TRUE(match.hasMatch()) << said;
+        const site::Site site(directory, directory);
+        EXPECT_EQ(site::Scrambler(site).desencripta(site.open(site::usuario).read(1).raw(site::usuario.passw)),
+                  match.captured(1));
+    }
+
+    const QTemporaryDir temporary{fastFolder()};
+    const fs::path root = text::toPath(temporary.path());
+    const fs::path tmp = root / "tmp", said = root / "salida.txt";
+};
+
+TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
+    // A folder that set-up makes, and one of the office's with a file of its own that must stay.
+    const auto targetOf = [&](bool made) { return made ? root / "nueva" / "oficina" : root / "propia"; };
+    const auto prepare = [&](bool made) {
+        if (!made) {
+            fs::create_directory(targetOf(made));
+            std::ofstream(targetOf(made) / "notas.txt") << "de la oficina\n";
+        }
+    };
+    fs::create_directory(tmp);
+    std::map<bool, std::map<std::optional<Kind>, int>> calls;
+    std::map<bool, std::set<fs::path>> whole;
+    for (const bool made : {true, false}) {
+        prepare(made);
+        const SetupRun untroubled = runCutOffAt(targetOf(made), tmp, said, {});
+        if (untroubled.exit == 126)
+            GTEST_SKIP() << "this machine lets no process trace its child's calls";
+        ASSERT_EQ(untroubled.exit, 0) << contentOf(said);
+        calls[made] = untroubled.calls;
+        whole[made] = namesUnder(targetOf(made));
+        ASSERT_GT(whole[made].size(), 130U);
+        for (const char* folder : {"nueva", "propia"})
+            fs::remove_all(root / folder);
+    }
+
+    // Spread over the whole run, trial and all; then aimed, by kind: the making of each folder, the first syncs (the
+    // mark's), renames from the first to the last (RutaDatos, after the passwords), the last removals (the work
+    // folder's and the mark's, with RutaDatos in place), and the last two writes, set-up's to its output: the
+    // passwords, and then that the installation was made.
+    std::vector<std::pair<bool, Moment>> moments;
+    constexpr int spread = 24;
+    for (int step = 1; step < spread; ++step)
+        moments.push_back({step % 2 == 0, {std::nullopt, calls[step % 2 == 0].at(std::nullopt) * step / spread}});
+    for (int nth = 1; nth <= calls[true].at(Kind::MakeFolder); ++nth)
+        moments.push_back({true, {Kind::MakeFolder, nth}});
+    for (int nth = 1; nth <= 4; ++nth)
+        moments.push_back({nth % 2 == 0, {Kind::Sync, nth}});
+    for (const bool made : {true, false}) {
+        const int renames = calls[made].at(Kind::Rename), removals = calls[made].at(Kind::Remove);
+        const int writes = calls[made].at(Kind::Write);
+        for (const int nth : {1, renames / 3, renames * 2 / 3, renames - 1, renames})
+            moments.push_back({made, {Kind::Rename, nth}});
+        for (int nth = removals - 3; nth <= removals; ++nth)
+            moments.push_back({made, {Kind::Remove, nth}});
+        for (const int nth : {writes - 1, writes})
+            moments.push_back({made, {Kind::Write, nth}});
+    }
+
+    std::map<std::string, int> left; // what the cut-off runs left, by kind
+    int killed = 0;
+    for (std::size_t round = 0; round < moments.size() && !HasFailure(); ++round) {
+        const auto& [made, moment] = moments[round];
+        const fs::path target = targetOf(made);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", kind "
+                                        << static_cast<int>(moment.kind.value_or(Kind(-1))) << ", call " << moment.nth
+                                        << ", in " << target);
+        const std::set<fs::path>& expected = whole[made];
+        prepare(made);
+        const SetupRun cut = runCutOffAt(target, tmp, said, moment);
+        ASSERT_TRUE(cut.killed) << contentOf(said);
+        ++killed;
+        const bool marked = exists(target / mark::name);
+        const bool inPlace = !marked && exists(target / "RutaDatos.dbf");
+        ++left[inPlace                    ? "a whole installation"
+               : marked                   ? "a marked, unfinished one"
+               : !namesUnder(tmp).empty() ? "a trial folder"
+               : exists(target) && !namesUnder(target).empty() && namesUnder(target) != std::set<fs::path>{"notas.txt"}
+                   ? "something unmarked"
+                   : "nothing"];
+        if (inPlace) {
+            // Cut off after its mark went: whole, with the passwords shown, and a rerun refuses it.
+            EXPECT_EQ(namesUnder(target), expected);
+            expectAdminEnters(target, contentOf(said));
+        } else {
+            const SetupRun rerun = runCutOffAt(target, tmp, said, {});
+            const std::string rerunSaid = contentOf(said);
+            ASSERT_EQ(rerun.exit, 0) << rerunSaid;
+            EXPECT_EQ(rerunSaid.find("quedó a medio hacer") != std::string::npos, marked) << rerunSaid;
+            EXPECT_EQ(namesUnder(target), expected);
+            expectAdminEnters(target, rerunSaid);
+        }
+        EXPECT_THAT(namesUnder(tmp), testing::IsEmpty());
+        for (const char* folder : {"nueva", "propia"})
+            fs::remove_all(root / folder);
+    }
+    EXPECT_EQ(killed, static_cast<int>(moments.size()));
+    std::cout << "cut off at " << killed << " moments; left: " << testing::PrintToString(left) << '\n';
+}
+
+} // namespace
+} // namespace quorvane::setup
