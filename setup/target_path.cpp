@@ -1,6 +1,7 @@
 #include "setup/target_path.h"
 
 #include "setup/refusal.h"
+#include "site/tables/administration.h"
 #include "text/stored.h"
 
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <utility>
 
 namespace quorvane::setup {
 namespace {
@@ -56,6 +58,15 @@ void requireUsablePath(const std::filesystem::path& directory, const std::filesy
         if (part.native().size() > longestName)
             throw Refusal(QString("El nombre %1, en %2, es demasiado largo: el sistema admite %3 caracteres por nombre")
                               .arg(text::fromPath(part), named, QString::number(longestName)));
+    // The first start keeps the installation's path in RutaDatos, as the system names its working directory, and
+    // refuses to start where that path does not fit or has a letter that the table cannot hold.
+    std::error_code unseen;
+    const QString kept =
+        text::fromPath(std::filesystem::weakly_canonical(std::filesystem::absolute(directory), unseen) / "");
+    if (!text::storable(kept) || std::cmp_greater(kept.size(), site::rutaDatos.nomruta.width()))
+        throw Refusal(QString("La ruta %1 no se puede guardar en RutaDatos, que admite %2 caracteres de Windows-1252: "
+                              "el programa no podría empezar allí")
+                          .arg(kept, QString::number(site::rutaDatos.nomruta.width())));
     if (appendOnly(nearest))
         throw Refusal(QString("En %1 solo se pueden agregar archivos, no renombrarlos ni quitarlos, y la instalación "
                               "necesita hacer ambas cosas")

@@ -325,6 +325,8 @@ TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForA
         {deep, [] { return true; }, "es demasiado larga: con lo que la instalación pone dentro llegaría a 4"},
         {"nueva/" + long256, [] { return true; },
          "El nombre " + long256.toStdString() + ", en nueva/" + long256.toStdString() + ", es demasiado largo"},
+        {"nueva/" + QString(250, 'n'), [] { return true; }, "no se puede guardar en RutaDatos, que admite 254"},
+        {"oficina-łódź", [] { return true; }, "no se puede guardar en RutaDatos"},
         {"anexos", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
         {"anexos/oficina", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
     };
