@@ -10,10 +10,9 @@ namespace {
 
 using Path = std::filesystem::path;
 
-/// `scratch` gives what the check of the rows takes beside them, for the rows that the data table declares.
+/// `keys` are those that `checkRow` gathers, which take room beside the tables.
 void extract(const IncomingPackage::Source& source, const Path& data, const Path& log, table::FileSystem& files,
-             const Progress& progress, const ZipReader::RowCheck& checkRow,
-             const std::function<std::uint64_t(std::uint64_t rows)>& scratch) {
+             const Progress& progress, const RecordKeys& keys, const ZipReader::RowCheck& checkRow) {
     const auto missing = [](const Path& table) {
         return "El archivo " + text::fromPath(table).toStdString() + " no se encuentra\n";
     };
@@ -25,7 +24,7 @@ void extract(const IncomingPackage::Source& source, const Path& data, const Path
                                      "debera ejecutarse un reenvio en el lugar de Origen");
     const std::uint64_t rows = reader.declaredRows(data.filename().string());
     Room unpacking = reader.unpacking({data, log});
-    unpacking.take(source.folder, scratch(rows));
+    unpacking.take(source.folder, keys.scratchFor(rows));
     const Room room = source.takes ? source.takes(unpacking, rows) : unpacking;
     reader.extractTables({data, log}, progress, room,
                          "La recepción de " + text::fromPath(source.archive.filename()).toStdString(), checkRow);
@@ -125,10 +124,8 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
                                         const Progress& progress) {
     const Path data = source.folder / text::toPath(source.name.dataTable());
     const Path log = source.folder / text::toPath(source.name.logTable());
-    const table::KeyExpression& key = which.byKey.key();
-    RecordKeys keys(key, Path(data) += ".claves", files);
-    extract(source, data, log, files, progress, RecordCheck(which, data, keys),
-            [&](std::uint64_t rows) { return RecordKeys::scratchFor(key, rows); });
+    RecordKeys keys(which.byKey.key(), Path(data) += ".claves", files);
+    extract(source, data, log, files, progress, keys, RecordCheck(which, data, keys));
     try {
         refuseTwins(which, data, keys);
         constexpr auto same = ArrivedTable::Columns::Same;

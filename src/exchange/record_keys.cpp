@@ -67,7 +67,7 @@ private:
 RecordKeys::RecordKeys(const table::KeyExpression& key, std::filesystem::path scratch, table::FileSystem& files,
                        std::size_t run)
     : key_(key), keySize_(key.size()), entrySize_(keySize_ + placeSize), scratchPath_(std::move(scratch)),
-      files_(files), run_(std::max<std::size_t>(run, 2)) {}
+      files_(files), run_(std::max<std::size_t>(run, 1)) {}
 
 void RecordKeys::add(const table::RowView& record, std::uint32_t place) {
     const std::size_t at = entries_.size();
@@ -167,8 +167,8 @@ std::optional<RecordKeys::Twins> RecordKeys::twins() {
     return found;
 }
 
-std::uint64_t RecordKeys::scratchFor(const table::KeyExpression& key, std::uint64_t rows, std::size_t run) {
-    return rows < run ? 0 : rows * (key.size() + placeSize);
+std::uint64_t RecordKeys::scratchFor(std::uint64_t rows) const {
+    return rows < run_ ? 0 : rows * entrySize_;
 }
 
 } // namespace quorvane::exchange

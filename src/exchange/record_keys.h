@@ -32,7 +32,7 @@ public:
     std::optional<Twins> twins();
 
     /// What the scratch file takes on the disk, at most, for the keys of that many rows.
-    static std::uint64_t scratchFor(const table::KeyExpression& key, std::uint64_t rows, std::size_t run = defaultRun);
+    std::uint64_t scratchFor(std::uint64_t rows) const;
 
 private:
     struct Run {

@@ -21,7 +21,7 @@ std::optional<RecordKeys::Twins> twinsAmong(const std::vector<std::string>& keys
             found.add(table::Row(layout).set(layout.column("clave"), each), ++place);
         twins = found.twins();
         const Path scratch = folder.path() / "claves";
-        EXPECT_LE(exists(scratch) ? file_size(scratch) : 0, RecordKeys::scratchFor(key, keys.size(), run));
+        EXPECT_LE(exists(scratch) ? file_size(scratch) : 0, found.scratchFor(keys.size()));
         EXPECT_EQ(exists(scratch), keys.size() >= run);
     }
     EXPECT_THAT(filesIn(folder.path()), IsEmpty());
