@@ -16,11 +16,11 @@
 //
 // The keys are gathered as the rows are unpacked, each with its place. Sorted, two rows of one key stand side by side,
 // the earlier first. A point's package is a few thousand rows in key order, which is sorted at once in memory; a hash
-// set of every key would grow with the package instead, some 60 bytes a row, 120 MB for 2,000,000 rows. So no more
-// than one run of keys is held at a time: each full run is sorted and written to a scratch file beside the package,
-// and at the end the runs are merged in one pass that reads each a block at a time. Memory is then one run (a few MB)
-// and a block for each run; the disk takes the key and four bytes for each row, and the reception counts it in its
-// room before it unpacks a byte.
+// set of every key would grow with the package instead, by some 90 bytes a row, past 150 MB for 2,000,000 rows. So no
+// more than one run of keys is held at a time: each full run is sorted and written to a scratch file beside the
+// package, and at the end the runs are merged in one pass that reads each a block at a time. Memory then holds one
+// run, about 3 MB, and a block for each run; the disk takes the key and four bytes for each row, and the reception
+// counts that in its room before it unpacks a byte.
 
 namespace quorvane::exchange {
 namespace {

@@ -55,9 +55,11 @@ protected:
     /// The package again, with these rows, packed by our own writer where the DISA picks it.
     Path packed(const std::vector<table::Row>& those) const {
         remove(data());
-        table::Table table = table::Table::create(data(), table::Layout(which.table));
-        for (const table::Row& row : those)
-            table.append(row);
+        {
+            table::Table table = table::Table::create(data(), table::Layout(which.table));
+            for (const table::Row& row : those)
+                table.append(row);
+        }
         Path archive = disa.folder("entrada") / text::toPath(package.name.archive());
         ZipWriter(archive, {data(), point.folder("abierto") / text::toPath(package.name.logTable())},
                   table::systemFiles(), {})
