@@ -113,6 +113,25 @@ void merge(const Bench& bench) {
         runs);
 }
 
+// Ours is all that "Iniciar Proceso" does with a package of a whole register: unpack it, check each row as it comes and
+// find any record that it holds twice.
+void receive(const Bench& bench) {
+    const site::Site point = installationWith(bench, deaths);
+    const fs::path archive = exchange::sendUnsent({point, deaths}, always).archive;
+    fs::create_directory(bench.directory() / "oficina");
+    const site::Site office = installationWith({bench.directory() / "oficina", 0}, deaths);
+    const fs::path unzipped = bench.directory() / "yardstick";
+    bench.compare(
+        "receive", {.run = [&] { const exchange::Reception reception(office, deaths, archive); }},
+        {.prepare = [&] { fs::remove_all(unzipped), fs::create_directory(unzipped); },
+         .run =
+             [&] {
+                 if (QProcess::execute("unzip", {"-qo", text::fromPath(archive), "-d", text::fromPath(unzipped)}) != 0)
+                     throw std::runtime_error("unzip failed");
+             }},
+        runs);
+}
+
 void send(const Bench& bench) {
     const site::Site site = installationWith(bench, deaths);
     const std::size_t earlier = bench.rows() - bench.rows() / 10;
@@ -161,6 +180,7 @@ void backup(const Bench& bench) {
 }
 
 const Benchmark merging("merge", merge);
+const Benchmark receiving("receive", receive);
 const Benchmark sending("send", send);
 const Benchmark backingUp("backup", backup);
 

@@ -1,5 +1,6 @@
 #include "exchange/incoming_package.h"
 
+#include "exchange/record_keys.h"
 #include "exchange/zip/reader.h"
 
 #include <algorithm>
@@ -9,8 +10,9 @@ namespace {
 
 using Path = std::filesystem::path;
 
+/// `keys` are those that `checkRow` gathers, which take room beside the tables.
 void extract(const IncomingPackage::Source& source, const Path& data, const Path& log, table::FileSystem& files,
-             const Progress& progress, const ZipReader::RowCheck& checkRow) {
+             const Progress& progress, const RecordKeys& keys, const ZipReader::RowCheck& checkRow) {
     const auto missing = [](const Path& table) {
         return "El archivo " + text::fromPath(table).toStdString() + " no se encuentra\n";
     };
@@ -20,8 +22,10 @@ void extract(const IncomingPackage::Source& source, const Path& data, const Path
     if (!reader.holds(log.filename().string()))
         throw Stopped(missing(log) + " EL Envio no se ha generado correctamente\n"
                                      "debera ejecutarse un reenvio en el lugar de Origen");
-    const Room unpacking = reader.unpacking({data, log});
-    const Room room = source.takes ? source.takes(unpacking, reader.declaredRows(data.filename().string())) : unpacking;
+    const std::uint64_t rows = reader.declaredRows(data.filename().string());
+    Room unpacking = reader.unpacking({data, log});
+    unpacking.take(source.folder, keys.scratchFor(rows));
+    const Room room = source.takes ? source.takes(unpacking, rows) : unpacking;
     reader.extractTables({data, log}, progress, room,
                          "La recepción de " + text::fromPath(source.archive.filename()).toStdString(), checkRow);
 }
@@ -58,10 +62,12 @@ bool hasKnownState(const site::Register& which, const table::RowView& row) {
 }
 
 /// Refuses the package at the first record, of those not deleted, whose cells, key or state could not be merged, as the
-/// data table is unpacked: however many such rows it declares, the block that holds the first is never written.
+/// data table is unpacked: however many such rows it declares, the block that holds the first is never written. The
+/// keys of the others go to `keys`, to find a record that comes twice once all are in.
 class RecordCheck {
 public:
-    RecordCheck(const site::Register& which, const Path& data) : which_(which), data_(data) {}
+    RecordCheck(const site::Register& which, const Path& data, RecordKeys& keys)
+        : which_(which), data_(data), keys_(keys) {}
 
     void operator()(const Path& target, const table::RowView& row) {
         if (target != data_)
@@ -76,6 +82,7 @@ public:
             refuse("no tiene una clave de registro válida");
         if (!hasKnownState(which_, record))
             refuse("tiene un estado desconocido");
+        keys_.add(record, static_cast<std::uint32_t>(place_));
     }
 
 private:
@@ -85,9 +92,31 @@ private:
 
     const site::Register& which_;
     Path data_;
+    RecordKeys& keys_;
     std::optional<ArrivedRows> rows_;
     std::size_t place_ = 0;
 };
+
+/// The codes of a record's key, as the sender's table names them, so that the sender can find the rows.
+std::string codesOf(const table::KeyExpression& key, std::string_view bytes) {
+    std::string codes;
+    for (const table::KeyExpression::Part& part : key.parts()) {
+        codes.append(codes.empty() ? "" : ", ").append(part.column.name()).append(" ");
+        codes.append(bytes.substr(0, part.width));
+        bytes.remove_prefix(part.width);
+    }
+    return codes;
+}
+
+/// Two rows of one record are two certificates that the sender gave one number: the merge would keep one of them.
+void refuseTwins(const site::Register& which, const Path& data, RecordKeys& keys) {
+    if (const auto twins = keys.twins())
+        throw table::Error(table::Error::Kind::Damaged, data,
+                           "las filas " + std::to_string(twins->first) + " y " + std::to_string(twins->second) +
+                               " son de un mismo registro (" + codesOf(which.byKey.key(), twins->key) +
+                               ");\n uno de los dos certificados debe tomar otro número, y debera ejecutarse un" +
+                               " reenvio en el lugar de Origen");
+}
 
 } // namespace
 
@@ -95,8 +124,10 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
                                         const Progress& progress) {
     const Path data = source.folder / text::toPath(source.name.dataTable());
     const Path log = source.folder / text::toPath(source.name.logTable());
-    extract(source, data, log, files, progress, RecordCheck(which, data));
+    RecordKeys keys(which.byKey.key(), Path(data) += ".claves", files);
+    extract(source, data, log, files, progress, keys, RecordCheck(which, data, keys));
     try {
+        refuseTwins(which, data, keys);
         constexpr auto same = ArrivedTable::Columns::Same;
         return {firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files}};
     } catch (...) {

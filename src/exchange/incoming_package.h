@@ -7,7 +7,8 @@
 namespace quorvane::exchange {
 
 /// A package from another site, unpacked and found sound from end to end: checksums, columns, every key and every
-/// value. One that is not throws Stopped or a table::Error, and there is then nothing to merge, nor any of its tables.
+/// value, and each record in one row alone. One that is not throws Stopped or a table::Error, and there is then nothing
+/// to merge, nor any of its tables.
 class IncomingPackage {
 public:
     struct Source {

@@ -91,13 +91,6 @@ TEST_F(ForeignPackage, IsAcceptedWithOtherWidthsOtherCaseAndOtherEntries) {
     EXPECT_FALSE(exists(disa.crutarece() / "../../usuario.dbf"));
 }
 
-TEST_F(ForeignPackage, ThatBringsOneKeyTwiceLeavesOneRecordTheLater) {
-    garble(defunciones.codregistr, "00000001");
-    zipFolder(folder, archive);
-    EXPECT_EQ(disa.receive(deaths, archive).actualizad, 1U);
-    EXPECT_THAT(disa.column(defunciones, defunciones.id22apepat), ElementsAre("TERCERO", "SEGUNDO"));
-}
-
 TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
     using table::Type;
     const std::string noData = "SDEF010102030001.dbf no se encuentra";
@@ -147,6 +140,7 @@ TEST_F(ForeignPackage, ThatIsUnsoundInAnyWayIsRefusedWhole) {
         {"a blank record number", [&] { garble(defunciones.codregistr, "        "); }, "fila 3"},
         {"a letter in the record number", [&] { garble(defunciones.codregistr, "0000000A"); }, "fila 3"},
         {"a blank site code", [&] { garble(defunciones.codred, "  "); }, "fila 3"},
+        {"one record twice", [&] { garble(defunciones.codregistr, "00000001"); }, "las filas 1 y 3"},
         {"an unknown state", [&] { garble(defunciones.estado, "X"); }, "estado desconocido"},
         {"an impossible date", [&] { garble(defunciones.lf56fecha, "20240231"); }, "lf56fecha"},
         {"a garbled number", [&] { garble(defunciones.da32edad, "7x7"); }, "da32edad"},

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "exchange/scratch_file.h"
+#include "table/tag.h"
+
+#include <optional>
+
+namespace quorvane::exchange {
+
+/// The keys of a package's records, gathered as its rows are unpacked, to find a record that it holds twice. Its
+/// memory is bounded whatever the package's size: beyond a run of keys, they go to a scratch file. See the .cpp.
+class RecordKeys {
+public:
+    /// Two rows of one key, by their places.
+    struct Twins {
+        std::string key;
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+    };
+
+    /// How many keys are sorted in memory at once.
+    static constexpr std::size_t defaultRun = std::size_t{1} << 17;
+
+    /// `scratch` is the file that the runs go to once there is more than one; it is removed with this.
+    RecordKeys(const table::KeyExpression& key, std::filesystem::path scratch, table::FileSystem& files,
+               std::size_t run = defaultRun);
+
+    /// The key of the row at that place, which is greater than any given before.
+    void add(const table::RowView& record, std::uint32_t place);
+    /// Of the records that come more than once, the one that comes twice first: the two earliest rows of the record
+    /// whose second row comes before any other record's. Nothing when each comes once. Called once, at the end.
+    std::optional<Twins> twins();
+
+    /// What the scratch file takes on the disk, at most, for the keys of that many rows.
+    std::uint64_t scratchFor(std::uint64_t rows) const;
+
+private:
+    struct Run {
+        std::uint64_t offset;
+        std::uint64_t count;
+    };
+    class RunReader;
+
+    std::vector<std::uint32_t> sortedRun() const;
+    void writeRun();
+    void consider(std::string_view earlier, std::string_view later, std::optional<Twins>& found) const;
+    std::uint32_t placeOf(std::string_view entry) const;
+
+    const table::KeyExpression& key_;
+    std::size_t keySize_;
+    std::size_t entrySize_; ///< the key, then the place in four bytes, most significant first
+    std::filesystem::path scratchPath_;
+    table::FileSystem& files_;
+    std::size_t run_;
+    std::string entries_; ///< those of the run under way
+    std::optional<ScratchFile> scratch_;
+    std::vector<Run> runs_;
+};
+
+} // namespace quorvane::exchange
