@@ -25,6 +25,17 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Every path under the folder, with a digest of the bytes of each file.
+std::map<std::filesystem::path, std::size_t> contents(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::size_t> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        found[entry.path()] =
+            entry.is_directory() ? 0 : std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return found;
+}
+
 /// The real quorvane-setup, in a process of its own.
 class SetupProgram : public testing::Test {
 protected:
@@ -65,6 +76,41 @@ protected:
     }
     int runAtATerminal(const QByteArray& password, const QByteArray& repeated) {
         return runAtATerminal("", {{"Clave de ADMIN (de 1 a 10 caracteres): ", password}, {"clave: ", repeated}});
+    }
+    /// A target that set-up must refuse before it asks for any password, once `make` has made it so; false from `make`
+    /// when this machine cannot.
+    struct Unusable {
+        QString target;
+        std::function<bool()> make;
+        std::string reason;
+    };
+    /// Runs set-up at a terminal on each, which must be refused with its reason, before any password is asked for, with
+    /// nothing changed under `root`; `tidy` undoes what `make` did. The reasons of those that could not be made.
+    std::vector<std::string> refusedBeforeAnyPassword(const std::vector<Unusable>& cases,
+                                                      const std::function<void()>& tidy) {
+        const std::filesystem::path root = text::toPath(temporary.path());
+        std::vector<std::string> untried;
+        for (const auto& [where, make, reason] : cases) {
+            target = where;
+            if (!make()) {
+                untried.push_back(reason);
+                continue;
+            }
+            const auto before = contents(root);
+            EXPECT_EQ(runAtATerminal("--user ana:6", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"},
+                                                      {"Repita la clave: ", "tucan"},
+                                                      {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},
+                                                      {"Repita la clave: ", "loro"}}),
+                      1)
+                << reason;
+            EXPECT_THAT(output, HasSubstr(reason));
+            EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
+            EXPECT_EQ(contents(root), before) << reason;
+            tidy();
+            for (const std::filesystem::path& made : std::filesystem::directory_iterator(root))
+                std::filesystem::remove_all(made);
+        }
+        return untried;
     }
     /// The passwords that the output shows, by account.
     std::map<QString, QString> shownPasswords() const {
@@ -226,17 +272,6 @@ TEST_F(SetupProgram, AtATerminalRefusesWhatItCanBeforeAskingForAPassword) {
     }
 }
 
-/// Every path under the folder, with a digest of the bytes of each file.
-std::map<std::filesystem::path, std::size_t> contents(const std::filesystem::path& folder) {
-    std::map<std::filesystem::path, std::size_t> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        found[entry.path()] =
-            entry.is_directory() ? 0 : std::hash<std::string>()(std::string(std::istreambuf_iterator<char>(file), {}));
-    }
-    return found;
-}
-
 TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPassword) {
     const auto file = [&](const std::filesystem::path& path) {
         create_directories(path.parent_path());
@@ -251,15 +286,15 @@ TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPasswor
         return *sealed || (::geteuid() != 0 && ::chmod(path.c_str(), 0555) == 0);
     };
     const std::filesystem::path root = text::toPath(temporary.path());
-    const struct {
-        QString target;
-        std::function<bool()> make;
-        std::string reason;
-    } cases[] = {
-        {"oficina", [&] { return file(root / "oficina" / "NACIDVIV.DBF"), true; }, "Ya existe oficina/NACIDVIV.DBF"},
-        {"oficina", [&] { return folder(root / "oficina" / "backup"), true; }, "Ya existe oficina/backup"},
-        {"oficina", [&] { return folder(root / "oficina" / "CIE10"), true; }, "Ya existe oficina/CIE10"},
-        {"oficina", [&] { return file(root / "oficina" / "Kutadist.jnl"), true; }, "Ya existe oficina/Kutadist.jnl"},
+    const std::vector<Unusable> cases = {
+        {"oficina", [&] { return file(root / "oficina" / "NACIDVIV.DBF"), true; },
+         "Ya existe oficina/NACIDVIV.DBF y no se reemplaza"},
+        {"oficina", [&] { return folder(root / "oficina" / "backup"), true; },
+         "Ya existe oficina/backup y no se reemplaza"},
+        {"oficina", [&] { return folder(root / "oficina" / "CIE10"), true; },
+         "Ya existe oficina/CIE10 y no se reemplaza"},
+        {"oficina", [&] { return file(root / "oficina" / "Kutadist.jnl"), true; },
+         "Ya existe oficina/Kutadist.jnl y no se reemplaza"},
         {"oficina", [&] { return file(root / "oficina"), true; }, "No se puede crear el directorio oficina"},
         {"archivo/oficina", [&] { return file(root / "archivo"), true; },
          "No se puede crear el directorio archivo/oficina"},
@@ -267,27 +302,7 @@ TEST_F(SetupProgram, AtATerminalRefusesATargetItCannotUseBeforeAskingForAPasswor
         {"cerrada/nueva/oficina", [&] { return seal(root / "cerrada"); },
          "No se puede crear el directorio cerrada/nueva/oficina"},
     };
-    std::vector<std::string> untried;
-    for (const auto& [where, make, reason] : cases) {
-        target = where;
-        if (!make()) {
-            untried.push_back(reason);
-            continue;
-        }
-        const auto before = contents(root);
-        EXPECT_EQ(runAtATerminal("--user ana:6", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"},
-                                                  {"Repita la clave: ", "tucan"},
-                                                  {"Clave de ANA (de 1 a 10 caracteres): ", "loro"},
-                                                  {"Repita la clave: ", "loro"}}),
-                  1)
-            << reason;
-        EXPECT_THAT(output, HasSubstr(reason + (reason.starts_with("Ya") ? " y no se reemplaza" : "")));
-        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
-        EXPECT_EQ(contents(root), before) << reason;
-        sealed.reset();
-        for (const char* made : {"oficina", "archivo", "cerrada"})
-            std::filesystem::remove_all(root / made);
-    }
+    const std::vector<std::string> untried = refusedBeforeAnyPassword(cases, [&] { sealed.reset(); });
     if (!untried.empty())
         GTEST_SKIP() << "this machine's disk keeps no folder from root, for " << testing::PrintToString(untried);
 }
@@ -314,11 +329,7 @@ TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForA
         deep += QString(200, QChar('a' + folder)) + '/';
     deep += QString(49, 'z');
     const QString long256(256, 'n');
-    const struct {
-        QString target;
-        std::function<bool()> make;
-        std::string reason;
-    } cases[] = {
+    const std::vector<Unusable> cases = {
         // "latñ" as a Latin-1 terminal types it; Qt would read the ñ as U+FFFD and make another folder.
         {"\"$(printf 'lat\\361')\"", [] { return true; }, "No se puede usar lat\xf1: no está escrito en UTF-8"},
         {"cerrada", [&] { return writeOnly(root / "cerrada"); }, "No se puede ver lo que hay en cerrada"},
@@ -330,26 +341,10 @@ TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForA
         {"anexos", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
         {"anexos/oficina", [&] { return addOnly(root / "anexos"); }, "En anexos solo se pueden agregar archivos"},
     };
-    std::vector<std::string> untried;
-    for (const auto& [where, make, reason] : cases) {
-        target = where;
-        if (!make()) {
-            untried.push_back(reason);
-            continue;
-        }
-        const auto before = contents(root);
-        EXPECT_EQ(
-            runAtATerminal("", {{"Clave de ADMIN (de 1 a 10 caracteres): ", "tucan"}, {"Repita la clave: ", "tucan"}}),
-            1)
-            << reason;
-        EXPECT_THAT(output, HasSubstr(reason));
-        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de"))) << reason;
-        EXPECT_EQ(contents(root), before) << reason;
+    const std::vector<std::string> untried = refusedBeforeAnyPassword(cases, [&] {
         appendOnly.reset();
         asLogin.clear();
-        for (const std::filesystem::path& made : std::filesystem::directory_iterator(root))
-            std::filesystem::remove_all(made);
-    }
+    });
     if (!untried.empty())
         GTEST_SKIP() << "this machine's disk keeps no folder append-only, for " << testing::PrintToString(untried);
 }
