@@ -30,14 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The calls at which set-up is cut off: each that writes a file, names one or syncs it, by kind.
-enum class Kind { Open, Write, Sync, MakeFolder, Rename, Remove };
+/// The calls at which set-up is cut off: each that writes a file, names one or syncs it, by kind; a write to its
+/// standard output, where the passwords are shown, is a kind of its own.
+enum class Kind { Open, Write, Sync, MakeFolder, Rename, Remove, Output };
 
-std::optional<Kind> kindOf(long call) {
+std::optional<Kind> kindOf(long call, unsigned long long descriptor) {
     switch (call) {
     case SYS_openat:
         return Kind::Open;
     case SYS_write:
+        return descriptor == STDOUT_FILENO ? Kind::Output : Kind::Write;
     case SYS_pwrite64:
     case SYS_ftruncate:
         return Kind::Write;
@@ -93,8 +95,9 @@ struct SetupRun {
 };
 
 /// Runs set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, and SIGKILL ends it
-/// at `moment`, when it comes.
-SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment) {
+/// at `moment`, when it comes. Untraced, it runs whole, and its calls are not counted.
+SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment,
+                     bool traced = true) {
     const std::string program = (QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup").toStdString();
     const pid_t child = fork();
     if (child == 0) {
@@ -102,16 +105,20 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         const int output = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::setenv("TMPDIR", temporary.c_str(), 1);
         ::unsetenv("QUORVANE_CLAVE");
+        // Under the sanitizers set-up would look for leaks as it ends, which cannot be done while it is traced.
+        const char* sanitizing = ::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(sanitizing ? sanitizing : "") + ":detect_leaks=0").c_str(), 1);
         if (input < 0 || output < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
-            ::dup2(output, STDERR_FILENO) < 0 || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 ||
-            ::raise(SIGSTOP) != 0 || !stopAtEachCall())
+            ::dup2(output, STDERR_FILENO) < 0 ||
+            (traced &&
+             (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0 || !stopAtEachCall())))
             _exit(126);
         ::execl(program.c_str(), program.c_str(), target.c_str(), nullptr);
         _exit(127);
     }
     SetupRun run;
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) || !traced) {
         run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 126;
         return run;
     }
@@ -128,7 +135,7 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
             user_regs_struct registers{};
             ::ptrace(PTRACE_GETREGS, stopped, nullptr, &registers);
-            const std::optional<Kind> kind = kindOf(static_cast<long>(registers.orig_rax));
+            const std::optional<Kind> kind = kindOf(static_cast<long>(registers.orig_rax), registers.rdi);
             const int any = ++run.calls[std::nullopt], ofKind = ++run.calls[kind];
             if (!run.killed && moment.nth > 0 &&
                 (moment.kind ? kind == moment.kind && ofKind == moment.nth : any == moment.nth)) {
@@ -207,8 +214,9 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
 
     // Spread over the whole run, trial and all; then aimed, by kind: the making of each folder, the first syncs (the
     // mark's), renames from the first to the last (RutaDatos, after the passwords), the last removals (the work
-    // folder's and the mark's, with RutaDatos in place), and the last two writes, set-up's to its output: the
-    // passwords, and then that the installation was made.
+    // folder's and the mark's, with RutaDatos in place), and each write to its output: the passwords, and then that the
+    // installation was made. The writes to its files are not aimed at by their count from the end, which the
+    // sanitizers' own writes may move.
     std::vector<std::pair<bool, Moment>> moments;
     constexpr int spread = 24;
     for (int step = 1; step < spread; ++step)
@@ -219,13 +227,13 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
         moments.push_back({nth % 2 == 0, {Kind::Sync, nth}});
     for (const bool made : {true, false}) {
         const int renames = calls[made].at(Kind::Rename), removals = calls[made].at(Kind::Remove);
-        const int writes = calls[made].at(Kind::Write);
+        const int shown = calls[made].at(Kind::Output);
         for (const int nth : {1, renames / 3, renames * 2 / 3, renames - 1, renames})
             moments.push_back({made, {Kind::Rename, nth}});
         for (int nth = removals - 3; nth <= removals; ++nth)
             moments.push_back({made, {Kind::Remove, nth}});
-        for (const int nth : {writes - 1, writes})
-            moments.push_back({made, {Kind::Write, nth}});
+        for (int nth = 1; nth <= shown; ++nth)
+            moments.push_back({made, {Kind::Output, nth}});
     }
 
     std::map<std::string, int> left; // what the cut-off runs left, by kind
@@ -254,7 +262,8 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
             EXPECT_EQ(namesUnder(target), expected);
             expectAdminEnters(target, contentOf(said));
         } else {
-            const SetupRun rerun = runCutOffAt(target, tmp, said, {});
+            // A rerun is not traced: a sanitized set-up stopped at each call would take minutes over all the rounds.
+            const SetupRun rerun = runCutOffAt(target, tmp, said, {}, false);
             const std::string rerunSaid = contentOf(said);
             ASSERT_EQ(rerun.exit, 0) << rerunSaid;
             EXPECT_EQ(rerunSaid.find("quedó a medio hacer") != std::string::npos, marked) << rerunSaid;
