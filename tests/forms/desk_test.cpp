@@ -172,7 +172,8 @@ QString counted(quint32 serverAtStart, const std::vector<Step>& steps) {
         }
         if (key == heldUp) {
             // Until the wait of the key after a rest has ended once, which looks at the clock.
-            for (const int before = looked; looked == before;)
+            const int before = looked;
+            while (looked == before)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             continue;
         }
