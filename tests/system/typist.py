@@ -2,7 +2,11 @@
 server and never waited for, so that a server that stands still finds the keys typed meanwhile waiting when it goes on.
 (xdotool waits for the server after each key, and so stands still with it.)
 
-    typist.py DELAY KEY...    DELAY in milliseconds between keys; a KEY as xdotool names it: "Return", "alt+n", "0x61"
+    typist.py [--ahead MS] DELAY KEY...
+
+DELAY is the milliseconds between keys, and a KEY is named as xdotool names it: "Return", "alt+n", "0x61". With --ahead
+the modifiers of each key, Shift and AltGr among them, are held down that many milliseconds before the key is struck,
+as a hand holds them; without it, they come with the key, as xdotool sends them.
 """
 
 import ctypes
@@ -11,9 +15,11 @@ import sys
 import time
 
 MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
+# What is held for each level of a key: plain, Shift, AltGr, and AltGr with Shift.
+LEVELS = ([], ["Shift_L"], ["ISO_Level3_Shift"], ["ISO_Level3_Shift", "Shift_L"])
 
 
-def main(delay, names):
+def main(delay, names, ahead=0):
     x11 = ctypes.CDLL("libX11.so.6")
     xtest = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -43,12 +49,11 @@ def main(delay, names):
     for name in names:
         *held, struck = name.split("+")
         code = keycode(keysym(struck))
-        levels = [x11.XkbKeycodeToKeysym(display, code, 0, level) for level in range(2)]
+        levels = [x11.XkbKeycodeToKeysym(display, code, 0, level) for level in range(4)]
         held = [MODIFIERS[part.lower()] for part in held]
         if keysym(struck) not in levels:
-            sys.exit(f"{struck} is not on the first two levels of its key")
-        if levels[0] != keysym(struck):
-            held.append("Shift_L")
+            sys.exit(f"{struck} is not on its key in the first group")
+        held += LEVELS[levels.index(keysym(struck))]
         strokes.append(([keycode(x11.XStringToKeysym(part.encode())) for part in held], code))
     x11.XSync(display, 0)
 
@@ -60,6 +65,9 @@ def main(delay, names):
             time.sleep(delay / 1000)
         for modifier in held:
             send(modifier, True)
+        if held and ahead:
+            x11.XFlush(display)
+            time.sleep(ahead / 1000)
         send(code, True)
         send(code, False)
         for modifier in reversed(held):
@@ -70,4 +78,7 @@ def main(delay, names):
 
 
 if __name__ == "__main__":
-    main(int(sys.argv[1]), sys.argv[2:])
+    arguments = sys.argv[1:]
+    held_ahead = int(arguments[1]) if arguments[0] == "--ahead" else 0
+    arguments = arguments[2:] if held_ahead else arguments
+    main(int(arguments[0]), arguments[1:], held_ahead)

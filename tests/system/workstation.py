@@ -221,12 +221,13 @@ class Workstation:
             time.sleep(0.03)
 
     def _strike(self, key):
-        """A key, with its modifiers held down a hand's pace ahead of it."""
-        *held, struck = key.split("+")
-        downs = [command for modifier in held for command in ("keydown", modifier, "sleep", str(HANDS_PACE))]
-        ups = [command for modifier in reversed(held) for command in ("keyup", modifier)]
-        self._run("xdotool", *downs, "key", struck, *ups, hurry=True)
+        """A key, with its modifiers, Shift and AltGr among them, held down a hand's pace ahead of it."""
+        self._run(*self._typist(0, [key], "--ahead", str(round(HANDS_PACE * 1000))), hurry=True)
         self._typed = time.monotonic()
+
+    @staticmethod
+    def _typist(delay, keys, *options):
+        return [sys.executable, Path(__file__).with_name("typist.py"), *options, str(delay), *keys]
 
     def copy(self, text):
         """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""
@@ -279,8 +280,7 @@ class Workstation:
         waits for the display server: while it stands still they wait for it."""
         self._keep_keys_for(text)
         self._rested = False
-        typist = subprocess.Popen([sys.executable, Path(__file__).with_name("typist.py"), str(delay), *keysyms(text)],
-                                  env=self._environment, preexec_fn=hurried)
+        typist = subprocess.Popen(self._typist(delay, keysyms(text)), env=self._environment, preexec_fn=hurried)
         try:
             yield typist
         finally:
