@@ -130,25 +130,32 @@ void InputQueue::weigh(QWindow& window, const QEvent& event) {
     const bool press =
         type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool stirs = press || type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease;
-    // Read while nothing is held too, so that the clock knows how it stands when a refusal comes.
-    const auto made = stirs ? clock_.made(static_cast<const QInputEvent&>(event)) : clock_.now();
-    if (judging()) {
-        // In its order: what follows a press that waits is judged with it.
-        waiting_.push_back({std::unique_ptr<QEvent>(event.clone()), &window});
-        if (stirs)
-            judged(press ? hold_.press(made) : hold_.release(made));
+    const auto wait = [&] { waiting_.push_back({std::unique_ptr<QEvent>(event.clone()), &window}); };
+    if (!stirs) {
+        // In its order: what follows a press that waits is let through or dropped with it.
+        if (judging())
+            wait();
+        else
+            admit(&window, event);
         return;
     }
-    if (!stirs || !hold_.on()) {
+    // Read while nothing is held too, so that the clock knows how it stands when a refusal comes.
+    const auto made = clock_.made(static_cast<const QInputEvent&>(event));
+    if (judging()) {
+        wait();
+        judged(press ? hold_.press(made) : hold_.release(made));
+        return;
+    }
+    if (!hold_.on()) {
         admit(&window, event);
         return;
     }
-    const Hold::Verdict verdict = press ? hold_.press(made) : hold_.release(made);
-    if (verdict == Hold::Verdict::Held) {
+    if ((press ? hold_.press(made) : hold_.release(made)) == Hold::Verdict::Held) {
         drop(&window, event);
         return;
     }
-    waiting_.push_back({std::unique_ptr<QEvent>(event.clone()), &window});
+    // The first press after a rest.
+    wait();
     waitedSince_ = clock_.now();
     quiet_.start(nextPressWait);
 }
