@@ -71,7 +71,8 @@ public:
     [[nodiscard]] QMenuBar& menuBar() const { return *menuBar_; }
     void setWallpaper(const QPixmap& picture);
 
-    /// Replaces the wait for the next input, for a caller that makes the input itself.
+    /// Replaces the wait for the next input, for a caller that makes the input itself. While the first key after a rest
+    /// waits for the hold's judgement, the desk waits as ever: the judgement comes without the caller.
     void setWait(Action wait) { wait_ = std::move(wait); }
 
     /// Replaces the clock by which the keyboard's rest after a refusal is timed, for a caller that keeps the time. The

@@ -59,7 +59,7 @@ void Desk::serveOne() {
 
     if (const auto input = queue_.take())
         std::visit([this](const auto& taken) { deliver(taken); }, *input);
-    else if (wait_)
+    else if (wait_ && !queue_.judging())
         wait_();
     else
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -14,6 +14,10 @@ namespace {
 /// Qt takes two very quick presses of one key for a held key. No keyboard starts repeating in fewer milliseconds.
 constexpr std::chrono::milliseconds shortestHold{240};
 
+/// How long the first press after a rest waits for the next one before it counts. The rest of a burst is read with its
+/// first key or a moment after; a few hundredths of a second is beyond anyone's notice.
+constexpr std::chrono::milliseconds nextPressWait{25};
+
 struct Accent {
     int deadKey;
     char16_t combining;
@@ -48,6 +52,8 @@ bool isModifier(int key) {
 } // namespace
 
 InputQueue::InputQueue() {
+    quiet_.setSingleShot(true);
+    connect(&quiet_, &QTimer::timeout, this, [this] { quiet(); });
     qApp->installEventFilter(this);
 }
 
@@ -68,6 +74,14 @@ bool InputQueue::pluck(const std::function<bool(const Input&)>& matches) {
 }
 
 void InputQueue::discard() {
+    if (judging()) {
+        // What waits for the hold's judgement was typed ahead too; the hold begins again from now.
+        quiet_.stop();
+        for (const auto& [event, window] : std::exchange(waiting_, {}))
+            if (event->type() == QEvent::MouseButtonRelease)
+                admit(window, *event);
+        hold_.begin(clock_.now());
+    }
     std::erase_if(inputs_, [](const Input& input) {
         const auto* pointing = std::get_if<Pointing>(&input);
         return !pointing || pointing->type != QEvent::MouseButtonRelease;
@@ -105,42 +119,111 @@ void InputQueue::release(const Pointing& pointing) {
 }
 
 void InputQueue::holdUntilStill() {
-    holding_ = true;
-    stirred_ = clock_.now();
+    hold_.begin(clock_.now());
 }
 
-/// Whether a hold drops the input. A key or a button, pressed or let go, stirs; the motion of the pointer does not,
-/// since a hand resting on the mouse is still, nor does it tell the time: the display server stamps every key and
-/// button, but Qt makes some motion of its own, stamped on a clock of its own.
-bool InputQueue::heldBack(const QEvent& event) {
-    static constexpr std::array stirs{QEvent::KeyPress, QEvent::KeyRelease, QEvent::MouseButtonPress,
-                                      QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick};
-    if (std::ranges::find(stirs, event.type()) == stirs.end())
-        return false;
+/// Everything that the queue takes passes here. A key or a button, pressed or let go, stirs; the motion of the pointer
+/// does not, since a hand resting on the mouse is still, nor does it tell the time: the display server stamps every
+/// key and button, but Qt makes some motion of its own, stamped on a clock of its own.
+void InputQueue::weigh(QWindow& window, const QEvent& event) {
+    const auto type = event.type();
+    const bool press =
+        type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const bool stirs = press || type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease;
+    const auto wait = [&] { waiting_.push_back({std::unique_ptr<QEvent>(event.clone()), &window}); };
+    if (!stirs) {
+        // In its order: what follows a press that waits is let through or dropped with it.
+        if (judging())
+            wait();
+        else
+            admit(&window, event);
+        return;
+    }
     // Read while nothing is held too, so that the clock knows how it stands when a refusal comes.
     const auto made = clock_.made(static_cast<const QInputEvent&>(event));
-    if (!holding_)
-        return false;
-    if (made - stirred_ >= stillness) {
-        holding_ = false;
-        return false;
+    if (judging()) {
+        wait();
+        judged(press ? hold_.press(made) : hold_.release(made));
+        return;
     }
-    // A key typed before the refusal may still be read after it; the rest is counted from the latest.
-    stirred_ = std::max(stirred_, made);
+    if (!hold_.on()) {
+        admit(&window, event);
+        return;
+    }
+    if ((press ? hold_.press(made) : hold_.release(made)) == Hold::Verdict::Held) {
+        drop(&window, event);
+        return;
+    }
+    // The first press after a rest.
+    wait();
+    waitedSince_ = clock_.now();
+    quiet_.start(nextPressWait);
+}
+
+/// Lets through, or drops, the press that waited and what followed it, once the next press has judged them.
+void InputQueue::judged(Hold::Verdict verdict) {
+    if (verdict == Hold::Verdict::Waits)
+        return;
+    quiet_.stop();
+    for (const auto& [event, window] : std::exchange(waiting_, {})) {
+        if (verdict == Hold::Verdict::Rested)
+            admit(window, *event);
+        else
+            drop(window, *event);
+    }
+}
+
+/// Nothing was pressed for a moment after a press that waits.
+void InputQueue::quiet() {
+    // A program held up meanwhile, by a busy machine, may not yet have read the rest of a burst that came: it waits
+    // once more, awake.
+    if (const auto now = clock_.now(); now - waitedSince_ > 2 * nextPressWait) {
+        waitedSince_ = now;
+        quiet_.start(nextPressWait);
+        return;
+    }
+    hold_.quiet();
+    judged(Hold::Verdict::Rested);
+}
+
+/// Takes the input as it comes when nothing holds it.
+void InputQueue::admit(QWindow* window, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        addKey(static_cast<const QKeyEvent&>(event));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (window)
+            addPointing(*window, static_cast<const QMouseEvent&>(event));
+        break;
+    default:
+        break;
+    }
+}
+
+/// Drops an input that a hold holds, each press with a beep. A button's release is let go, so that nothing stays
+/// pressed, and a moving pointer reaches the screen.
+void InputQueue::drop(QWindow* window, const QEvent& event) {
     deadKey_ = 0;
     switch (event.type()) {
     case QEvent::KeyPress:
         if (const auto& key = static_cast<const QKeyEvent&>(event);
             !isModifier(key.key()) && !accentOf(key.key()) && !heldDown(key))
             QApplication::beep();
-        return true;
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         QApplication::beep();
-        return true;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        admit(window, event);
+        break;
     default:
-        // The release of a key goes nowhere in any case; a button's release is let go, so that nothing stays pressed.
-        return event.type() != QEvent::MouseButtonRelease;
+        break;
     }
 }
 
@@ -153,32 +236,18 @@ bool InputQueue::heldDown(const QKeyEvent& event) {
 }
 
 bool InputQueue::eventFilter(QObject* watched, QEvent* event) {
+    static constexpr std::array taken{QEvent::KeyPress,           QEvent::KeyRelease,          QEvent::MouseButtonPress,
+                                      QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove};
     if (releasing_)
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
-    if (!watched->isWindowType())
+    if (!watched->isWindowType() || std::ranges::find(taken, event->type()) == taken.end())
         return false;
-    if (heldBack(*event))
-        return true;
-
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        addKey(static_cast<const QKeyEvent&>(*event));
-        return true;
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        addPointing(static_cast<QWindow&>(*watched), static_cast<const QMouseEvent&>(*event));
-        return true;
-    default:
-        return false;
-    }
+    weigh(static_cast<QWindow&>(*watched), *event);
+    return true;
 }
 
 void InputQueue::addKey(const QKeyEvent& event) {

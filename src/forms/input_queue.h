@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/hold.h"
 #include "forms/input_clock.h"
 #include "forms/key.h"
 
@@ -7,13 +8,16 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -33,11 +37,6 @@ struct Pointing {
 
 using Input = std::variant<Key, Pointing>;
 
-/// How long the keyboard must rest before a key counts again after a refusal. A clerk who hears the beep has stopped
-/// within half a second; keying steadily, at 3 to 12 keys a second and slower while reading a hard hand, leaves gaps of
-/// a third of a second at most, so no stream of keys ends the hold while it comes.
-inline constexpr std::chrono::milliseconds stillness{1000};
-
 /// Takes every key and click away from Qt and keeps them in the order in which the clerk made them.
 ///
 /// A clerk types ahead of the screen. Left to Qt, those keys would go to whichever widget had the focus when they
@@ -47,6 +46,8 @@ public:
     InputQueue();
 
     [[nodiscard]] bool empty() const { return inputs_.empty(); }
+    /// Whether the first key after a rest waits a moment for the next one, which tells whether the rest was true.
+    [[nodiscard]] bool judging() const { return !waiting_.empty(); }
     [[nodiscard]] std::optional<Input> take();
 
     /// Removes the first waiting input that matches, out of turn.
@@ -59,8 +60,10 @@ public:
     /// From now on every key and click that comes is dropped as it comes, each with a beep, until the keyboard has been
     /// still for `stillness`: a clerk keying heads-down is never ahead of the program, and the keys of the moment
     /// before the beep was heard would land in the wrong boxes. Any key or button, pressed or let go, keeps the hold;
-    /// a key held down beeps once, and a button is let go as ever. The first key after the rest counts. The rest is
-    /// measured by when each key or click was made, however late the program reads it.
+    /// a key held down beeps once, and a button is let go as ever. The first key after the rest counts, unless keys
+    /// come with it closer together than a hand types them: those were typed while the machine stood still, and the
+    /// hold goes on from the last of them (`Hold`). The rest is measured by when each key or click was made, however
+    /// late the program reads it.
     void holdUntilStill();
 
     /// Where the program's time comes from: the monotonic clock, unless a test keeps a clock of its own.
@@ -72,8 +75,18 @@ public:
     void release(const Pointing& pointing);
 
 private:
+    /// An input that waits for the hold's judgement, with the window that it came to.
+    struct Waiting {
+        std::unique_ptr<QEvent> event;
+        QPointer<QWindow> window;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool heldBack(const QEvent& event);
+    void weigh(QWindow& window, const QEvent& event);
+    void judged(Hold::Verdict verdict);
+    void quiet();
+    void admit(QWindow* window, const QEvent& event);
+    void drop(QWindow* window, const QEvent& event);
     bool heldDown(const QKeyEvent& event);
     void addKey(const QKeyEvent& event);
     void addPointing(QWindow& window, const QMouseEvent& event);
@@ -84,9 +97,11 @@ private:
     QPointF lastPointer_;
     bool releasing_ = false;
     InputClock clock_;
-    bool holding_ = false;
-    /// When a hold began, or the latest of its keys and clicks was made.
-    std::chrono::steady_clock::time_point stirred_;
+    Hold hold_;
+    /// The first press after a rest, and all that came after it, until the hold judges them.
+    std::vector<Waiting> waiting_;
+    QTimer quiet_;
+    std::chrono::steady_clock::time_point waitedSince_;
 };
 
 } // namespace quorvane::forms

@@ -135,6 +135,63 @@ TEST(InputQueue, ADiscardDropsEveryKeyAndClickButLeavesNothingPressed) {
     EXPECT_TRUE(queue.empty());
 }
 
+/// Runs the event loop until the first key after a rest, which waits for the next one, has been judged.
+void judged(const InputQueue& queue) {
+    while (queue.judging())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+constexpr int unstamped = -1;
+constexpr char refusal = '!';
+/// The program is held up for a moment, as a busy machine holds it, and then runs what was due meanwhile.
+constexpr char heldUp = '~';
+
+struct Step {
+    int read;  ///< When the program reads the key, on its own clock.
+    int typed; ///< When the clerk typed it, on the display server's clock, less where that stood at the start.
+    char key;  ///< A letter is pressed, a capital let go.
+};
+
+/// The keys that count of those pressed in the steps.
+QString counted(quint32 serverAtStart, const std::vector<Step>& steps) {
+    InputQueue queue;
+    QWindow window;
+    std::chrono::steady_clock::time_point now;
+    int looked = 0; // how often the queue has looked at the clock
+    queue.setClock([&] {
+        ++looked;
+        return now;
+    });
+    for (const auto& [read, typed, key] : steps) {
+        now = std::chrono::steady_clock::time_point(std::chrono::milliseconds(read));
+        if (key == refusal) {
+            // As the desk refuses: what has come by now was typed ahead, and is dropped.
+            queue.discard();
+            queue.holdUntilStill();
+            continue;
+        }
+        if (key == heldUp) {
+            // Until the wait of the key after a rest has ended once, which looks at the clock.
+            const int before = looked;
+            while (looked == before)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            continue;
+        }
+        const QChar letter = QChar(key).toLower();
+        auto* event = new QKeyEvent(QChar(key).isLower() ? QEvent::KeyPress : QEvent::KeyRelease,
+                                    Qt::Key_A + (letter.unicode() - 'a'), {}, letter);
+        if (typed != unstamped)
+            event->setTimestamp(static_cast<quint32>(serverAtStart + static_cast<quint32>(typed)));
+        QCoreApplication::postEvent(&window, event);
+        QCoreApplication::sendPostedEvents();
+    }
+    judged(queue);
+    QStringList taken;
+    while (const auto input = queue.take())
+        taken << std::get<Key>(*input).text;
+    return taken.join(' ');
+}
+
 TEST(InputQueue, AHoldDropsWhatComesUntilTheKeyboardHasRestedAndTakesTheFirstKeyAfter) {
     using namespace std::chrono_literals;
     InputQueue queue;
@@ -155,6 +212,7 @@ TEST(InputQueue, AHoldDropsWhatComesUntilTheKeyboardHasRestedAndTakesTheFirstKey
     };
     const auto taken = [&] {
         QStringList inputs;
+        judged(queue);
         while (const auto input = queue.take()) {
             if (const auto* typed = std::get_if<Key>(&*input))
                 inputs << typed->text;
@@ -192,14 +250,6 @@ TEST(InputQueue, AHoldDropsWhatComesUntilTheKeyboardHasRestedAndTakesTheFirstKey
 }
 
 TEST(InputQueue, AHoldMeasuresTheRestByWhenEachKeyWasTypedHoweverLateItIsRead) {
-    using namespace std::chrono_literals;
-    constexpr int unstamped = -1;
-    constexpr char refusal = '!';
-    struct Step {
-        int read;  ///< When the program reads the key, on its own clock.
-        int typed; ///< When the clerk typed it, on the display server's clock, less where that stood at the start.
-        char key;
-    };
     const struct {
         const char* name;
         quint32 serverAtStart;
@@ -270,30 +320,53 @@ TEST(InputQueue, AHoldMeasuresTheRestByWhenEachKeyWasTypedHoweverLateItIsRead) {
           {3400, unstamped, 'f'}},
          "f"},
     };
-    for (const auto& [name, serverAtStart, steps, counted] : cases) {
-        InputQueue queue;
-        QWindow window;
-        std::chrono::steady_clock::time_point now;
-        queue.setClock([&] { return now; });
-        for (const auto& [read, typed, key] : steps) {
-            now = std::chrono::steady_clock::time_point(std::chrono::milliseconds(read));
-            if (key == refusal) {
-                // As the desk refuses: what has come by now was typed ahead, and is dropped.
-                queue.discard();
-                queue.holdUntilStill();
-                continue;
-            }
-            auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (key - 'a'), {}, QString(QChar(key)));
-            if (typed != unstamped)
-                event->setTimestamp(static_cast<quint32>(serverAtStart + static_cast<quint32>(typed)));
-            QCoreApplication::postEvent(&window, event);
-            QCoreApplication::sendPostedEvents();
-        }
-        QStringList taken;
-        while (const auto input = queue.take())
-            taken << std::get<Key>(*input).text;
-        EXPECT_EQ(taken.join(' '), QString(counted)) << name;
-    }
+    for (const auto& [name, serverAtStart, steps, taken] : cases)
+        EXPECT_EQ(counted(serverAtStart, steps), QString(taken)) << name;
+}
+
+TEST(InputQueue, KeysThatComeCloserTogetherThanAHandTypesThemAreNoRest) {
+    // The whole machine stood still from 100 to 1600 while the clerk keyed on at 150 ms; the display server then took
+    // what was typed meanwhile in one burst, each key's press with its release, and stamped it as it took it.
+    const std::vector<Step> burst{{0, 0, 'a'},       {10, 10, refusal}, {1600, 1600, 'b'}, {1600, 1600, 'B'},
+                                  {1601, 1601, 'c'}, {1601, 1601, 'C'}, {1602, 1602, 'd'}, {1602, 1602, 'D'},
+                                  {1603, 1603, 'e'}, {1603, 1603, 'E'}};
+    const auto after = [&](std::vector<Step> then) {
+        then.insert(then.begin(), burst.begin(), burst.end());
+        return then;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* counted;
+    } cases[] = {
+        {"a burst after a freeze, the clerk keying on at 150 ms and then resting",
+         after({{1750, 1750, 'f'}, {1900, 1900, 'g'}, {2900, 2900, 'h'}, {3000, 3000, 'i'}}), "h i"},
+        {"the second is counted from the burst's last key", after({{2602, 2602, 'f'}, {3602, 3602, 'g'}}), "g"},
+        {"a burst, then a true rest", after({{2603, 2603, 'f'}, {2605, 2605, 'F'}}), "f"},
+        {"a burst that begins with the release of a key struck before the freeze",
+         {{0, 0, 'a'}, {10, 10, refusal}, {90, 90, 'b'}, {1600, 1600, 'B'}, {1600, 1600, 'c'}, {2599, 2599, 'd'}},
+         ""},
+        {"the program held up while the first key of a burst waits for the next",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1600, 1600, 'b'}, {1700, 0, heldUp}, {1700, 1601, 'c'}},
+         ""},
+        {"a true rest, then a correction at a hand's pace, taken whole",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1010, 1010, 'b'}, {1060, 1060, 'B'}, {1110, 1110, 'c'}, {1210, 1210, 'd'}},
+         "b c d"},
+        {"a true rest, then two keys rolled as fast as a hand does",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1100, 1100, 'b'}, {1108, 1108, 'c'}, {1150, 1150, 'B'}, {1160, 1160, 'C'}},
+         "b c"},
+        {"a true rest, then two keys closer together than a hand strikes them",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1100, 1100, 'b'}, {1107, 1107, 'c'}, {2100, 2100, 'd'}},
+         ""},
+        {"a true rest, then one key, struck and let go at once",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1100, 1100, 'b'}, {1100, 1100, 'B'}},
+         "b"},
+        {"keys with no stamp, by when they are read",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1100, unstamped, 'b'}, {1101, unstamped, 'c'}, {2101, unstamped, 'd'}},
+         "d"},
+    };
+    for (const auto& [name, steps, taken] : cases)
+        EXPECT_EQ(counted(0xFFFF'FFFF - 1000, steps), QString(taken)) << name;
 }
 
 TEST(InputQueue, QuickPressesOfOneKeyAreTwoAcrossTheWrapOfTheServersClock) {

@@ -65,11 +65,17 @@ quint64 Clerk::stamp() const {
 }
 
 void Clerk::keys(const QString& text) {
-    type(text, {});
+    using namespace std::chrono_literals;
+    // The clock stands at the last key, as it does after keys typed in one instant.
+    const auto handsPace = std::exchange(rested_, false) ? 100ms : 0ms;
+    type(text, handsPace);
+    if (!text.isEmpty())
+        now_ -= handsPace;
     fiber_.resume();
 }
 
 void Clerk::keysWhileBusy(const QString& text, std::chrono::milliseconds pace) {
+    rested_ = false;
     type(text, pace);
     fiber_.resume();
 }

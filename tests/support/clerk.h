@@ -37,8 +37,8 @@ public:
         start([&] { desk.open(std::make_unique<Kind>(desk, std::forward<Arguments>(arguments)...)); });
     }
 
-    /// Types the text, all of it ahead of the screen. Braces name other keys: {Enter} {Tab} {Esc} {Up} {F2} {Alt+G}
-    /// {Shift+Tab} {Backspace} {PgDown}; "\n" is Enter too.
+    /// Types the text, all of it ahead of the screen, in one instant unless the clerk has just rested. Braces name
+    /// other keys: {Enter} {Tab} {Esc} {Up} {F2} {Alt+G} {Shift+Tab} {Backspace} {PgDown}; "\n" is Enter too.
     void keys(const QString& text);
 
     /// Types the text at a steady pace while the program is busy, so that it reads every key at once when it goes on;
@@ -46,8 +46,12 @@ public:
     void keysWhileBusy(const QString& text, std::chrono::milliseconds pace);
 
     /// Keeps the keyboard still for a while: by default, as long as a clerk does who has heard a refusal's beep, which
-    /// ends its hold.
-    void rest(std::chrono::milliseconds time = forms::stillness) { now_ += time; }
+    /// ends its hold. What keys() types next comes at a hand's pace, as the keys of a clerk who has looked up do: the
+    /// hold takes keys closer together than a hand types them for a burst after a frozen machine, and goes on.
+    void rest(std::chrono::milliseconds time = forms::stillness) {
+        now_ += time;
+        rested_ = true;
+    }
 
     /// What the display server's clock shows now, as it stamps the clerk's keys and clicks.
     [[nodiscard]] quint64 stamp() const;
@@ -96,6 +100,7 @@ private:
     void type(const QString& text, std::chrono::milliseconds pace);
 
     std::chrono::steady_clock::time_point now_;
+    bool rested_ = false;
     Fiber fiber_{[this] { desk.serve(); }};
 };
 

@@ -7,7 +7,9 @@ from test_not_done_pace import HoldsWhatComesAfter, Miss
 from workstation import wait_until
 
 
-class AccountNotMade(HoldsWhatComesAfter):
+class Accounts(HoldsWhatComesAfter):
+    """ADMIN at the main window, with ANA's account made."""
+
     table = "usuario"
     # The next account, keyed on by a clerk who did not look up; each would be made if a key of it counted.
     next_account = "\n{Alt+N}pepe\n66\nclave\nclave{Alt+G}"
@@ -21,6 +23,11 @@ class AccountNotMade(HoldsWhatComesAfter):
         self.office = self.installation("oficina", "--user", "ANA:6")
         self.clerk = self.log_in(self.office)
         self.clerk.hear_bells()
+
+
+class AccountNotMade(Accounts):
+    def setUp(self):
+        super().setUp()
         self.made = []
 
     def make(self, keys, name, document):

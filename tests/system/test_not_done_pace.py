@@ -97,7 +97,9 @@ class HoldsWhatComesAfter(SystemTest):
             self.assertEqual(self.rows(), expected, what)
 
 
-class DeathNotFound(HoldsWhatComesAfter):
+class Deaths(HoldsWhatComesAfter):
+    """ANA at the main window, with two deaths keyed."""
+
     table = "defunciones"
     modification = Miss("frmmodifdef_05", "no surname found", "{Alt+I}m", "\n{Down}{Down}\nqusipe\n",
                         CHANGE_ONWARD, "\n{Alt+S}")
@@ -114,6 +116,8 @@ class DeathNotFound(HoldsWhatComesAfter):
         self.clerk.wait_for("frmprincipal")
         self.clerk.hear_bells()
 
+
+class DeathNotFound(Deaths):
     def change_quispe(self, pace):
         """Found by her whole surname, as deaths are, which the change accents or unaccents in turn."""
         before = self.rows()

@@ -33,6 +33,9 @@ BIN = Path(os.environ["QUORVANE_BIN"]).resolve()
 PASSWORD = "secreto"
 PATIENCE = int(os.environ.get("QUORVANE_PATIENCE", 120))  # seconds
 STILLNESS = 1.0  # seconds of a still keyboard that end a refusal's hold: forms::stillness in the program
+# Seconds from a key to the next, and from a modifier to its key, as a hand strikes them: the program takes keys that
+# come closer together after a rest for a burst let through by a machine that stood still, and holds them.
+HANDS_PACE = 0.1
 
 KEY_NAMES = {"Enter": "Return", "Esc": "Escape", "Backspace": "BackSpace", "PgUp": "Prior", "PgDown": "Next",
              "Space": "space", "Del": "Delete", "Alt": "alt", "Ctrl": "ctrl", "Shift": "shift"}
@@ -161,6 +164,7 @@ class Workstation:
         self._listener = None
         self._clipboard = None
         self._typed = time.monotonic()  # when the last key was sent
+        self._rested = False  # whether the keyboard has been still since, as long as a refusal's hold lasts
         self._rang = (0, time.monotonic())  # how many beeps had been heard, and since when
         self.program = None
 
@@ -185,9 +189,16 @@ class Workstation:
         self.wait_for("frmprincipal")
 
     def keys(self, text, delay=0):
-        """Types while the program runs; `delay` is the milliseconds between keys, as a clerk's steady pace."""
+        """Types while the program runs; `delay` is the milliseconds between keys, as a clerk's steady pace. After a rest
+        the first key is struck as a hand strikes it, and the next comes a hand's pace after it."""
         self._keep_keys_for(text)
         keys = list(keysyms(text))
+        if keys and self._rested:
+            self._strike(keys.pop(0))
+            time.sleep(HANDS_PACE)
+        self._rested = False
+        if not keys:
+            return
         began = time.monotonic()
         self._run("xdotool", "key", "--delay", str(delay), *keys, hurry=True)
         self._typed = time.monotonic()
@@ -205,8 +216,18 @@ class Workstation:
                 self.bells()
             quiet = max(self._typed, self._rang[1] if self._listener else 0)
             if time.monotonic() - quiet >= STILLNESS + 0.5:
+                self._rested = True
                 return
             time.sleep(0.03)
+
+    def _strike(self, key):
+        """A key, with its modifiers, Shift and AltGr among them, held down a hand's pace ahead of it."""
+        self._run(*self._typist(0, [key], "--ahead", str(round(HANDS_PACE * 1000))), hurry=True)
+        self._typed = time.monotonic()
+
+    @staticmethod
+    def _typist(delay, keys, *options):
+        return [sys.executable, Path(__file__).with_name("typist.py"), *options, str(delay), *keys]
 
     def copy(self, text):
         """Puts the text on the clipboard, as another program would, and returns once it can be pasted."""
@@ -255,9 +276,11 @@ class Workstation:
     @contextlib.contextmanager
     def typing(self, text, delay):
         """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving.
-        Gives the typist, which has ended once every key is sent."""
+        Gives the typist, which has ended once every key is sent. The keys are struck as on a keyboard, which never
+        waits for the display server: while it stands still they wait for it."""
         self._keep_keys_for(text)
-        typist = subprocess.Popen(["xdotool", "key", "--delay", str(delay), *keysyms(text)], env=self._environment)
+        self._rested = False
+        typist = subprocess.Popen(self._typist(delay, keysyms(text)), env=self._environment, preexec_fn=hurried)
         try:
             yield typist
         finally:
@@ -272,6 +295,19 @@ class Workstation:
             time.sleep(seconds)
         finally:
             os.kill(self.program.pid, signal.SIGCONT)
+
+    def freeze(self, seconds):
+        """Stops the whole machine for a while, the display server with the program, as a machine that freezes does.
+        The keys typed meanwhile wait in the system, and the server takes them, and stamps them, all at once when it
+        goes on."""
+        stopped = (self._server, self.program)
+        for process in stopped:
+            os.kill(process.pid, signal.SIGSTOP)
+        try:
+            time.sleep(seconds)
+        finally:
+            for process in stopped:
+                os.kill(process.pid, signal.SIGCONT)
 
     def keys_while_busy(self, text):
         """Types while the program is held, so that every key is waiting when it takes the first one."""

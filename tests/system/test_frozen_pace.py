@@ -1,0 +1,57 @@
+"""A message that says that what the clerk asked for was not done, met by a clerk who keys on at a steady pace while
+the whole machine, display server and all, freezes just after the beep: the keys typed meanwhile come in one burst
+when it goes on, and are held like every other until the clerk has truly rested, so that no account is made and no
+record changed of them."""
+
+import dataclasses
+import time
+import unittest
+
+from test_not_done_accounts_pace import Accounts
+from test_not_done_pace import Deaths, HoldsWhatComesAfter
+from workstation import beeping
+
+# Milliseconds between keys, and seconds that the machine stands still a tenth of a second after the beep.
+PACES = (60, 150)
+FREEZES = (1.5, 3)
+
+
+class HeldThroughAFreeze(HoldsWhatComesAfter):
+    def assert_held_through_freezes(self, miss):
+        alone = self.refused_alone(miss)
+        clerk = self.clerk
+        for pace in PACES:
+            for seconds in FREEZES:
+                with self.subTest(screen=miss.screen, case=miss.case, pace=pace, freeze=seconds):
+                    before = self.rows()
+                    clerk.keys(miss.opening)
+                    clerk.wait_for(miss.screen)
+                    heard = clerk.bells()
+                    with clerk.typing(miss.search + miss.onward, delay=pace) as typist:
+                        clerk.wait_for_bells(heard + 1)
+                        time.sleep(0.1)
+                        self.assertIsNone(typist.poll(), "the keys had all come before the machine froze")
+                        clerk.freeze(seconds)
+                    clerk.rest()
+                    self.assertEqual(clerk.bells() - heard, 1 + beeping(miss.onward))
+                    self.assertEqual(clerk.screen(), "mensaje")
+                    self.assertEqual(clerk.screenshot(self.folder / f"{miss.screen}-{pace}-{seconds}.png"), alone)
+                    self.assertEqual(self.rows(), before)
+                    clerk.keys(miss.leave)
+                    clerk.wait_for("frmprincipal")
+
+
+class AccountNotMadeThroughAFreeze(HeldThroughAFreeze, Accounts):
+    def test_the_next_account_keyed_on_through_a_freeze_is_held(self):
+        # The clerk who does not look up keys on into the next account, saves it and leaves.
+        self.assert_held_through_freezes(dataclasses.replace(self.taken, onward=self.next_account + "{Alt+S}"))
+        self.assertNotIn("pepe", [row["nombre"].lower() for row in self.rows()])
+
+
+class DeathNotFoundThroughAFreeze(HeldThroughAFreeze, Deaths):
+    def test_what_was_meant_for_the_record_not_found_is_held_through_a_freeze(self):
+        self.assert_held_through_freezes(self.modification)
+
+
+if __name__ == "__main__":
+    unittest.main()
