@@ -170,7 +170,9 @@ QString fastFolder() {
                                         : QDir::tempPath() + "/quorvane-setup-XXXXXX";
 }
 
-class CutOffSetup : public testing::Test {
+/// In a folder that set-up makes (true), or in one of the office's with a file of its own that must stay: two tests,
+/// which run side by side.
+class CutOffSetup : public testing::TestWithParam<bool> {
 protected:
     /// The installation as it stands, by its passwords: the one shown in `said` must let ADMIN in.
     void expectAdminEnters(const fs::path& directory, const std::string& said) {
@@ -187,8 +189,7 @@ protected:
     const fs::path tmp = root / "tmp", said = root / "salida.txt";
 };
 
-TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
-    // A folder that set-up makes, and one of the office's with a file of its own that must stay.
+TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     const auto targetOf = [&](bool made) { return made ? root / "nueva" / "oficina" : root / "propia"; };
     const auto prepare = [&](bool made) {
         if (!made) {
@@ -199,7 +200,7 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     fs::create_directory(tmp);
     std::map<bool, std::map<std::optional<Kind>, int>> calls;
     std::map<bool, std::set<fs::path>> whole;
-    for (const bool made : {true, false}) {
+    for (const bool made : {GetParam()}) {
         prepare(made);
         const SetupRun untroubled = runCutOffAt(targetOf(made), tmp, said, {});
         if (untroubled.exit == 126)
@@ -218,14 +219,15 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     // installation was made. The writes to its files are not aimed at by their count from the end, which the
     // sanitizers' own writes may move.
     std::vector<std::pair<bool, Moment>> moments;
-    constexpr int spread = 24;
+    const bool madeHere = GetParam();
+    constexpr int spread = 12;
     for (int step = 1; step < spread; ++step)
-        moments.push_back({step % 2 == 0, {std::nullopt, calls[step % 2 == 0].at(std::nullopt) * step / spread}});
-    for (int nth = 1; nth <= calls[true].at(Kind::MakeFolder); ++nth)
+        moments.push_back({madeHere, {std::nullopt, calls[madeHere].at(std::nullopt) * step / spread}});
+    for (int nth = 1; madeHere && nth <= calls[true].at(Kind::MakeFolder); ++nth)
         moments.push_back({true, {Kind::MakeFolder, nth}});
     for (int nth = 1; nth <= 4; ++nth)
-        moments.push_back({nth % 2 == 0, {Kind::Sync, nth}});
-    for (const bool made : {true, false}) {
+        moments.push_back({madeHere, {Kind::Sync, nth}});
+    for (const bool made : {GetParam()}) {
         const int renames = calls[made].at(Kind::Rename), removals = calls[made].at(Kind::Remove);
         const int shown = calls[made].at(Kind::Output);
         for (const int nth : {1, renames / 3, renames * 2 / 3, renames - 1, renames})
@@ -277,6 +279,10 @@ TEST_F(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     EXPECT_EQ(killed, static_cast<int>(moments.size()));
     std::cout << "cut off at " << killed << " moments; left: " << testing::PrintToString(left) << '\n';
 }
+
+INSTANTIATE_TEST_SUITE_P(, CutOffSetup, testing::Bool(), [](const testing::TestParamInfo<bool>& made) {
+    return made.param ? "InAFolderItMakes" : "InAnOfficesFolder";
+});
 
 } // namespace
 } // namespace quorvane::setup
