@@ -1,10 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quorvane::table {
@@ -12,8 +15,7 @@ namespace quorvane::table {
 /// Another program, whose output is read line by line. Its end is waited for.
 class Process {
 public:
-    explicit Process(const std::vector<std::string>& command)
-        : output_(popen(commandLine(command).c_str(), "r"), pclose) {}
+    explicit Process(const std::vector<std::string>& command) : output_(start(commandLine(command)), pclose) {}
 
     /// Nothing once the program has ended.
     std::optional<std::string> readLine() {
@@ -42,6 +44,17 @@ private:
         line = '"' + line + '"'; // its shell takes off the outermost pair
 #endif
         return line;
+    }
+
+    /// A system that is starting many programs at once may refuse one for a moment, as Wine's does when eight
+    /// workstations start together; one that it still refuses fails the test, and is never read as if it had run.
+    static std::FILE* start(const std::string& line) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (std::FILE* output = popen(line.c_str(), "r"))
+                return output;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        throw std::runtime_error("cannot start " + line);
     }
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> output_;
