@@ -190,64 +190,58 @@ protected:
 };
 
 TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
-    const auto targetOf = [&](bool made) { return made ? root / "nueva" / "oficina" : root / "propia"; };
-    const auto prepare = [&](bool made) {
+    const bool made = GetParam();
+    const fs::path target = made ? root / "nueva" / "oficina" : root / "propia";
+    const auto prepare = [&] {
         if (!made) {
-            fs::create_directory(targetOf(made));
-            std::ofstream(targetOf(made) / "notas.txt") << "de la oficina\n";
+            fs::create_directory(target);
+            std::ofstream(target / "notas.txt") << "de la oficina\n";
         }
     };
-    fs::create_directory(tmp);
-    std::map<bool, std::map<std::optional<Kind>, int>> calls;
-    std::map<bool, std::set<fs::path>> whole;
-    for (const bool made : {GetParam()}) {
-        prepare(made);
-        const SetupRun untroubled = runCutOffAt(targetOf(made), tmp, said, {});
-        if (untroubled.exit == 126)
-            GTEST_SKIP() << "this machine lets no process trace its child's calls";
-        ASSERT_EQ(untroubled.exit, 0) << contentOf(said);
-        calls[made] = untroubled.calls;
-        whole[made] = namesUnder(targetOf(made));
-        ASSERT_GT(whole[made].size(), 130U);
+    const auto clear = [&] {
         for (const char* folder : {"nueva", "propia"})
             fs::remove_all(root / folder);
-    }
+    };
+    fs::create_directory(tmp);
+    prepare();
+    const SetupRun untroubled = runCutOffAt(target, tmp, said, {});
+    if (untroubled.exit == 126)
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    ASSERT_EQ(untroubled.exit, 0) << contentOf(said);
+    const std::map<std::optional<Kind>, int>& calls = untroubled.calls;
+    const std::set<fs::path> whole = namesUnder(target);
+    ASSERT_GT(whole.size(), 130U);
+    clear();
 
     // Spread over the whole run, trial and all; then aimed, by kind: the making of each folder, the first syncs (the
     // mark's), renames from the first to the last (RutaDatos, after the passwords), the last removals (the work
     // folder's and the mark's, with RutaDatos in place), and each write to its output: the passwords, and then that the
     // installation was made. The writes to its files are not aimed at by their count from the end, which the
     // sanitizers' own writes may move.
-    std::vector<std::pair<bool, Moment>> moments;
-    const bool madeHere = GetParam();
+    std::vector<Moment> moments;
     constexpr int spread = 12;
     for (int step = 1; step < spread; ++step)
-        moments.push_back({madeHere, {std::nullopt, calls[madeHere].at(std::nullopt) * step / spread}});
-    for (int nth = 1; madeHere && nth <= calls[true].at(Kind::MakeFolder); ++nth)
-        moments.push_back({true, {Kind::MakeFolder, nth}});
+        moments.push_back({std::nullopt, calls.at(std::nullopt) * step / spread});
+    for (int nth = 1; made && nth <= calls.at(Kind::MakeFolder); ++nth)
+        moments.push_back({Kind::MakeFolder, nth});
     for (int nth = 1; nth <= 4; ++nth)
-        moments.push_back({madeHere, {Kind::Sync, nth}});
-    for (const bool made : {GetParam()}) {
-        const int renames = calls[made].at(Kind::Rename), removals = calls[made].at(Kind::Remove);
-        const int shown = calls[made].at(Kind::Output);
-        for (const int nth : {1, renames / 3, renames * 2 / 3, renames - 1, renames})
-            moments.push_back({made, {Kind::Rename, nth}});
-        for (int nth = removals - 3; nth <= removals; ++nth)
-            moments.push_back({made, {Kind::Remove, nth}});
-        for (int nth = 1; nth <= shown; ++nth)
-            moments.push_back({made, {Kind::Output, nth}});
-    }
+        moments.push_back({Kind::Sync, nth});
+    const int renames = calls.at(Kind::Rename), removals = calls.at(Kind::Remove);
+    for (const int nth : {1, renames / 3, renames * 2 / 3, renames - 1, renames})
+        moments.push_back({Kind::Rename, nth});
+    for (int nth = removals - 3; nth <= removals; ++nth)
+        moments.push_back({Kind::Remove, nth});
+    for (int nth = 1; nth <= calls.at(Kind::Output); ++nth)
+        moments.push_back({Kind::Output, nth});
 
     std::map<std::string, int> left; // what the cut-off runs left, by kind
     int killed = 0;
     for (std::size_t round = 0; round < moments.size() && !HasFailure(); ++round) {
-        const auto& [made, moment] = moments[round];
-        const fs::path target = targetOf(made);
+        const Moment& moment = moments[round];
         SCOPED_TRACE(testing::Message() << "round " << round << ", kind "
                                         << static_cast<int>(moment.kind.value_or(Kind(-1))) << ", call " << moment.nth
                                         << ", in " << target);
-        const std::set<fs::path>& expected = whole[made];
-        prepare(made);
+        prepare();
         const SetupRun cut = runCutOffAt(target, tmp, said, moment);
         ASSERT_TRUE(cut.killed) << contentOf(said);
         ++killed;
@@ -261,7 +255,7 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
                    : "nothing"];
         if (inPlace) {
             // Cut off after its mark went: whole, with the passwords shown, and a rerun refuses it.
-            EXPECT_EQ(namesUnder(target), expected);
+            EXPECT_EQ(namesUnder(target), whole);
             expectAdminEnters(target, contentOf(said));
         } else {
             // A rerun is not traced: a sanitized set-up stopped at each call would take minutes over all the rounds.
@@ -269,12 +263,11 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
             const std::string rerunSaid = contentOf(said);
             ASSERT_EQ(rerun.exit, 0) << rerunSaid;
             EXPECT_EQ(rerunSaid.find("quedó a medio hacer") != std::string::npos, marked) << rerunSaid;
-            EXPECT_EQ(namesUnder(target), expected);
+            EXPECT_EQ(namesUnder(target), whole);
             expectAdminEnters(target, rerunSaid);
         }
         EXPECT_THAT(namesUnder(tmp), testing::IsEmpty());
-        for (const char* folder : {"nueva", "propia"})
-            fs::remove_all(root / folder);
+        clear();
     }
     EXPECT_EQ(killed, static_cast<int>(moments.size()));
     std::cout << "cut off at " << killed << " moments; left: " << testing::PrintToString(left) << '\n';
