@@ -47,7 +47,7 @@ public:
 
     [[nodiscard]] bool empty() const { return inputs_.empty(); }
     /// Whether the first key after a rest waits a moment for the next one, which tells whether the rest was true.
-    [[nodiscard]] bool judging() const { return !waiting_.empty(); }
+    [[nodiscard]] bool judging() const { return hold_.judging(); }
     [[nodiscard]] std::optional<Input> take();
 
     /// Removes the first waiting input that matches, out of turn.
