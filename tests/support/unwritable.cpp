@@ -8,7 +8,7 @@
 namespace quorvane::tests {
 namespace {
 
-/// Sets or clears the mark, which stops root as no permission bit does.
+/// Sets or clears the mark.
 bool mark(const std::filesystem::path& file, int which, bool set) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
@@ -23,20 +23,16 @@ bool mark(const std::filesystem::path& file, int which, bool set) {
 
 } // namespace
 
-Unwritable::Unwritable(std::filesystem::path file)
-    : file_(std::move(file)), made_(mark(file_, FS_IMMUTABLE_FL, true)) {}
+DiskMark::DiskMark(std::filesystem::path path, int flag)
+    : path_(std::move(path)), flag_(flag), made_(mark(path_, flag_, true)) {}
 
-Unwritable::~Unwritable() {
+DiskMark::~DiskMark() {
     if (made_)
-        mark(file_, FS_IMMUTABLE_FL, false);
+        mark(path_, flag_, false);
 }
 
-AppendOnly::AppendOnly(std::filesystem::path folder)
-    : folder_(std::move(folder)), made_(mark(folder_, FS_APPEND_FL, true)) {}
+Unwritable::Unwritable(std::filesystem::path file) : DiskMark(std::move(file), FS_IMMUTABLE_FL) {}
 
-AppendOnly::~AppendOnly() {
-    if (made_)
-        mark(folder_, FS_APPEND_FL, false);
-}
+AppendOnly::AppendOnly(std::filesystem::path folder) : DiskMark(std::move(folder), FS_APPEND_FL) {}
 
 } // namespace quorvane::tests

@@ -4,36 +4,37 @@
 
 namespace quorvane::tests {
 
-/// While it lives, the file can be neither written nor removed, by root too: the system refuses to open it for writing,
-/// as it does a file that another login owns. False where the disk keeps no such mark, or the test is not root.
-class Unwritable {
+/// While it lives, a file or folder bears a mark of the disk's own that stops root as no permission bit does. False
+/// where the disk keeps no such mark, or the test is not root.
+class DiskMark {
 public:
-    explicit Unwritable(std::filesystem::path file);
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-    ~Unwritable();
+    DiskMark(const DiskMark&) = delete;
+    DiskMark& operator=(const DiskMark&) = delete;
+    ~DiskMark();
 
     explicit operator bool() const { return made_; }
 
+protected:
+    /// `flag` is one of the marks that chattr sets.
+    DiskMark(std::filesystem::path path, int flag);
+
 private:
-    std::filesystem::path file_;
+    std::filesystem::path path_;
+    int flag_;
     bool made_ = false;
 };
 
-/// While it lives, names can be added to the folder and none renamed or removed, by root too (chattr +a). False where
-/// the disk keeps no such mark, or the test is not root.
-class AppendOnly {
+/// The file can be neither written nor removed, by root too: the system refuses to open it for writing, as it does a
+/// file that another login owns (chattr +i).
+class Unwritable : public DiskMark {
+public:
+    explicit Unwritable(std::filesystem::path file);
+};
+
+/// Names can be added to the folder and none renamed or removed, by root too (chattr +a).
+class AppendOnly : public DiskMark {
 public:
     explicit AppendOnly(std::filesystem::path folder);
-    AppendOnly(const AppendOnly&) = delete;
-    AppendOnly& operator=(const AppendOnly&) = delete;
-    ~AppendOnly();
-
-    explicit operator bool() const { return made_; }
-
-private:
-    std::filesystem::path folder_;
-    bool made_ = false;
 };
 
 } // namespace quorvane::tests
