@@ -79,6 +79,7 @@ def main(delay, names, ahead=0):
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]
-    held_ahead = int(arguments[1]) if arguments[0] == "--ahead" else 0
-    arguments = arguments[2:] if held_ahead else arguments
+    held_ahead = 0
+    if arguments[0] == "--ahead":
+        held_ahead, arguments = int(arguments[1]), arguments[2:]
     main(int(arguments[0]), arguments[1:], held_ahead)

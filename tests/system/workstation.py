@@ -290,23 +290,22 @@ class Workstation:
     def stall(self, seconds):
         """Stops the program for a while, as a busy machine or a slow shared folder does. The display server keeps
         what is typed meanwhile, each key stamped when it was typed, and the program reads it all when it goes on."""
-        os.kill(self.program.pid, signal.SIGSTOP)
-        try:
-            time.sleep(seconds)
-        finally:
-            os.kill(self.program.pid, signal.SIGCONT)
+        self._stop(seconds, self.program)
 
     def freeze(self, seconds):
         """Stops the whole machine for a while, the display server with the program, as a machine that freezes does.
         The keys typed meanwhile wait in the system, and the server takes them, and stamps them, all at once when it
         goes on."""
-        stopped = (self._server, self.program)
-        for process in stopped:
+        self._stop(seconds, self._server, self.program)
+
+    @staticmethod
+    def _stop(seconds, *processes):
+        for process in processes:
             os.kill(process.pid, signal.SIGSTOP)
         try:
             time.sleep(seconds)
         finally:
-            for process in stopped:
+            for process in processes:
                 os.kill(process.pid, signal.SIGCONT)
 
     def keys_while_busy(self, text):
