@@ -2,11 +2,10 @@
 
 #include "table/error.h"
 
-#include <queue>
-
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <queue>
 
 // A package holds each record once. The merge looks every arriving row up by its key, so a second row of one key
 // would find the first one's copy: it would overwrite it, and one person would be gone, here and at every level above,
