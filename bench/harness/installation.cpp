@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
+#include <utility>
 
 namespace quorvane::bench {
 namespace {
@@ -57,8 +59,14 @@ void fill(const std::filesystem::path& installation, std::size_t rows) {
     const site::Site site(installation, site::dataDirectoryOf(std::filesystem::absolute(installation)));
     if (!site.configured())
         throw std::runtime_error("Records need a site key: start quorvane there and save its configuration first.");
+    const auto held = [&] { return std::pair(site.open(site::nacidviv).size(), site.open(site::defunciones).size()); };
+    const auto [births, deaths] = held();
     tests::addInventedRecords(site, site::births, rows);
     tests::addInventedRecords(site, site::deaths, rows);
+    // Counted on the tables, not taken from the request: the line says what is there.
+    const auto [birthsNow, deathsNow] = held();
+    std::cout << "fill: added " << birthsNow - births << " births and " << deathsNow - deaths << " deaths to "
+              << site.crutadata().string() << ", which now holds " << birthsNow << " and " << deathsNow << '\n';
 }
 
 } // namespace quorvane::bench

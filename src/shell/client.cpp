@@ -2,6 +2,8 @@
 
 #include "table/file_names.h"
 
+#include <set>
+
 namespace quorvane::shell {
 namespace {
 
@@ -41,9 +43,21 @@ std::optional<QString> refusalOfServer(const site::Site& site, const QString& di
 bool eraseLocalTables(const site::Site& site) {
     if (holdsRows(site, site::nacidviv) || holdsRows(site, site::defunciones))
         return false;
-    for (const site::Declaration* declared : site::allTables())
+    std::set<fs::path> folders = {"Recep", "Backup", "setup"};
+    for (const site::Declaration* declared : site::allTables()) {
         for (const char* extension : {".dbf", ".cdx", ".fpt"})
             site.files().remove(fileOf(site.crutacliente(), *declared, extension));
+        if (const fs::path file = declared->file(); file.has_parent_path())
+            folders.insert(*file.begin());
+    }
+    // A client receives, backs up and starts in the server's folders of these names. Its own, left empty, would only
+    // mislead whoever looks there for a package or a backup; one that holds something stays with it.
+    for (const fs::path& folder : folders) {
+        std::error_code kept;
+        if (const fs::path path = table::resolveCase(site.crutacliente() / folder);
+            fs::is_directory(fs::symlink_status(path, kept)))
+            fs::remove(path, kept);
+    }
     return true;
 }
 

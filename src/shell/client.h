@@ -8,8 +8,8 @@ namespace quorvane::shell {
 /// Why the directory cannot be this installation's server; nothing when it can.
 [[nodiscard]] std::optional<QString> refusalOfServer(const site::Site& site, const QString& directory);
 
-/// Erases the installation's own tables, which a client no longer reads. False, with nothing erased, while one of its
-/// registers holds a row: those records may exist nowhere else.
+/// Erases the installation's own tables, which a client no longer reads, and its empty work folders. False, with
+/// nothing erased, while one of its registers holds a row: those records may exist nowhere else.
 [[nodiscard]] bool eraseLocalTables(const site::Site& site);
 
 } // namespace quorvane::shell

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +152,25 @@ TEST(Start, AFileOfATableThatCannotBeWrittenIsNamedBeforeTheLogin) {
     fs::remove(in("cie10/sub667.dbf"));
     fs::remove(in("kutadist.cdx"));
     EXPECT_EQ(shell::refusalToStart(data), std::nullopt);
+}
+
+TEST(Start, AfterRootGaveTheDirectoryAloneToALoginItsRoutingTableIsNamed) {
+    // Root ran set-up, then `chown` without `-R`: the login owns the directory, root still owns every file in it.
+    const TestSite office;
+    const fs::path installation = office.directory();
+    const uid_t login = 4321;
+    const auto said = saidInSecondProcess(
+        [&] {
+            std::error_code failed;
+            fs::permissions(installation.parent_path(), fs::perms::others_exec, fs::perm_options::add, failed);
+            return ::geteuid() == 0 && !failed && ::chown(installation.c_str(), login, login) == 0 &&
+                   ::setgroups(0, nullptr) == 0 && ::setgid(login) == 0 && ::setuid(login) == 0 &&
+                   ::access(installation.c_str(), W_OK | X_OK) == 0;
+        },
+        [&] { return Program(installation).dismiss().toStdString(); });
+    if (!said)
+        GTEST_SKIP() << "only root can give the directory to another login, and only where that login can reach it";
+    EXPECT_EQ(*said, refusalFor("Archivo", table::resolveCase(installation / "rutadatos.dbf")));
 }
 
 TEST(Start, TheSetupFolderIsEmptiedWithoutFollowingLinks) {

@@ -1,8 +1,30 @@
 import os
+import re
 import subprocess
 import unittest
 
 from workstation import BIN, PASSWORD, SystemTest
+
+
+def headings(page):
+    """The anchors of a page's headings, as a Markdown viewer makes them."""
+    titles = re.findall(r"^#+ (.+)$", re.sub(r"^```.*?^```", "", page.read_text(), flags=re.M | re.S), re.M)
+    return {re.sub(r"[^\w\- ]", "", title.lower()).replace(" ", "-") for title in titles}
+
+
+def broken_links(pages):
+    """Each relative link or picture of the pages, outside code, whose file or heading is not where it leads."""
+    broken = []
+    for page in pages:
+        text = re.sub(r"`[^`\n]*`", "", re.sub(r"^```.*?^```", "", page.read_text(), flags=re.M | re.S))
+        for target in re.findall(r"\]\(([^)\s]+)\)", text):
+            if re.match(r"[a-z]+:", target):
+                continue
+            path, _, anchor = target.partition("#")
+            leads_to = (page.parent / path).resolve() if path else page
+            if not leads_to.exists() or anchor and (leads_to.is_dir() or anchor not in headings(leads_to)):
+                broken.append(f"{page.name}: {target}")
+    return broken
 
 
 class Package(SystemTest):
@@ -18,6 +40,10 @@ class Package(SystemTest):
         subprocess.run(["dpkg-deb", "--extract", package, self.folder / "root"], check=True)
         usr = self.folder / "root/usr"
         self.assertTrue((usr / "share/icons/hicolor/48x48/apps/quorvane.png").exists())
+        # The guides are read where the package put them: each page that they lead to came with them.
+        pages = sorted(usr.rglob("*.md"))
+        self.assertLessEqual({"installing.md", "guia-del-digitador.md"}, {page.name for page in pages})
+        self.assertEqual(broken_links(pages), [])
 
         office = self.folder / "oficina"
         subprocess.run([usr / "bin/quorvane-setup", office, "--catalogs", usr / "share/quorvane/catalogos"], check=True,

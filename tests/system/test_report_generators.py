@@ -22,7 +22,10 @@ class ReportGenerators(SystemTest):
     def setUp(self):
         super().setUp()
         self.office = self.installation()
-        subprocess.run([BIN / "quorvane-bench", "fill", self.office.path, "400"], check=True, capture_output=True)
+        filled = subprocess.run([BIN / "quorvane-bench", "fill", self.office.path, "400"], check=True,
+                                capture_output=True, text=True)
+        self.assertEqual(filled.stdout,
+                         f"fill: added 400 births and 400 deaths to {self.office.path}/, which now holds 400 and 400\n")
         self.clerk = self.log_in(self.office)
 
     def test_deaths_by_sex_follow_an_edited_age_class_to_the_spreadsheet_and_the_page(self):

@@ -51,13 +51,16 @@ class Shell(SystemTest):
 
         client = Installation(self.folder / "cliente")
         (client.path / "Carta.txt").write_text("not ours to erase")
+        (client.path / "Backup/BKDEF261230.zip").write_text("nor a copy that someone left in a work folder")
+        pictures = {file.name for file in client.path.iterdir() if file.suffix in (".gif", ".ico", ".jpg")}
         clerk = self.workstation()
         clerk.start(client.path)
         clerk.wait_for("conf_ini2")
         clerk.keys(f"\n\n\n{{Down}}\n\n{server.path}\n{{Alt+G}}\n{{Alt+S}}")
         self.assertEqual(clerk.wait_for_exit(), 0)
-        self.assertEqual([file.name.lower() for file in client.path.rglob("*.[dD][bB][fF]")], ["rutadatos.dbf"])
-        self.assertTrue((client.path / "Carta.txt").exists())
+        # The client works in the server's folders: of its own, only what names the server, shows, or was not made here.
+        self.assertEqual({file.relative_to(client.path).as_posix() for file in client.path.rglob("*")},
+                         {"RutaDatos.dbf", "Carta.txt", "Backup", "Backup/BKDEF261230.zip"} | pictures)
         clerk.start(client.path)
         clerk.log_in("josé muñoz", "AÑIL")
         self.assertEqual(set(server.read_independently()), written)
