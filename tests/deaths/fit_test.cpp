@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QLineEdit>
 
 namespace quorvane::deaths {
 namespace {
@@ -73,6 +74,41 @@ TEST_F(DeathScreensFit, TheReviewStandsWholeOnTheSmallestDisplay) {
         expectWhole(clerk.find<QWidget>(review), review);
         clerk.keys("{Alt+S}");
     }
+}
+
+TEST_F(DeathScreensFit, AValueLongerThanItsBoxShowsItsStartAndIsStoredWhole) {
+    const std::vector<std::pair<QString, table::Column>> boxes{{"txtnombre", defunciones.id21nombre},
+                                                               {"txtapecas", defunciones.id24apecas},
+                                                               {"txtcausaa", defunciones.cd63cieade}};
+    // A record that can be saved again as it stands.
+    tests::Cells cells{
+        {defunciones.rg11dpto, "01"},          {defunciones.rg12prov, "01"},   {defunciones.rg13dist, "01"},
+        {defunciones.lf56fecha, "14/06/2024"}, {defunciones.da31sexo, "2"},    {defunciones.da32edad, 70},
+        {defunciones.da32tiem, "1"},           {defunciones.cd63ciea, "I219"}, {defunciones.cd63caubas, "I219"}};
+    for (const auto& [box, column] : boxes)
+        cells.push_back({column, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ ABCDEFGHIJKLMN").left(column.width())});
+    const table::RecordNumber record = site.addRecord(site::deaths, cells);
+    open("frmmodifdef_05");
+    clerk.keys("{Alt+M}");
+    for (const auto& [box, column] : boxes) {
+        auto& shown = clerk.find<QLineEdit>(box);
+        clerk.start([&] { clerk.find<forms::Pages>("Pageframe1").bringToFront(box == "txtcausaa" ? 1 : 0); });
+        EXPECT_GT(shown.fontMetrics().horizontalAdvance(shown.text()), shown.width()) << box.toStdString();
+        EXPECT_EQ(shown.cursorPosition(), 0) << box.toStdString();
+    }
+    // Typed in again, as long as the column holds: the box follows the keys, and shows its start once left.
+    const QString names = "ZYXWVUTSRQPONMLKJIHGFEDCBA ZYX";
+    type("txtnombre", names.left(20).toLower());
+    EXPECT_EQ(clerk.find<QLineEdit>("txtnombre").cursorPosition(), 20);
+    clerk.keys(names.mid(20).toLower() + "\n");
+    EXPECT_EQ(clerk.text("txtnombre"), names);
+    EXPECT_EQ(clerk.find<QLineEdit>("txtnombre").cursorPosition(), 0);
+
+    clerk.keys("{Alt+G}\n");
+    EXPECT_EQ(clerk.dismiss(), "Registro 00000001 Actualizado");
+    for (const auto& [box, column] : boxes)
+        EXPECT_EQ(site.cell(defunciones, record, column).size(), column.width()) << box.toStdString();
+    EXPECT_EQ(site.cell(defunciones, record, defunciones.id21nombre), names);
 }
 
 } // namespace
