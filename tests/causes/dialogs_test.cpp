@@ -113,6 +113,25 @@ TEST_F(CauseDialogs, TheListHasOnlyExternalCausesInTheOrderOfTheHeadingClicked) 
     clerk.keys("{Esc}");
 }
 
+TEST_F(CauseDialogs, EachDialogLeavesTheMainWindowRoundItOnTheSmallestDisplay) {
+    // The main window's room on a display of 1024x768, below its title and menus, less a margin on each side.
+    const QSize room(1024 - 2 * 8, 728 - 2 * 8);
+    const auto expectRoom = [&] {
+        const QSize wanted = clerk.desk.top()->sizeHint();
+        EXPECT_TRUE(wanted.width() <= room.width() && wanted.height() <= room.height())
+            << clerk.screen().toStdString() << " " << wanted.width() << "x" << wanted.height();
+    };
+    clerk.start([&] { static_cast<void>(mestra(clerk.desk, "I219", "Infarto AGUDO")); });
+    expectRoom();
+    clerk.keys("n");
+    askExternalCause();
+    expectRoom();
+    clerk.keys("{F3}");
+    expectRoom();
+    clerk.keys("{Esc}{Esc}");
+    EXPECT_TRUE(given);
+}
+
 TEST_F(CauseDialogs, ASelectionAsksItsQuestionsOnTheScreenAndNoIsTheDefault) {
     Selection selection;
     clerk.start([&] { selection = selectCause(clerk.desk, site, {"A35", "W19", "G409"}); });

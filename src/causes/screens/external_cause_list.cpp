@@ -63,8 +63,10 @@ private:
     }
 
     table::Table cie10_;
+    // Narrow enough for the main window's background to show round the list on the smallest display of an office; a
+    // title longer than its column scrolls across.
     RowGrid& grid_ =
-        add<RowGrid>("Grid1", {.fields = {{"Código", catcie10.cod}, {"Descripción", catcie10.desc, 104}}, .lines = 18});
+        add<RowGrid>("Grid1", {.fields = {{"Código", catcie10.cod}, {"Descripción", catcie10.desc, 96}}, .lines = 18});
     std::optional<QString> picked_;
 };
 

@@ -50,10 +50,16 @@ CauseBlock::CauseBlock(Sheet& sheet, const DeceasedBlock& deceased)
 }
 
 Item CauseBlock::item() {
+    // The heading of the intervals is longer than they are: it wraps over its column, its last line on the boxes.
+    QLabel& intervals = label("Intervalo entre la enfermedad y la muerte");
+    intervals.setWordWrap(true);
+    QLabel& codes = label("CIE10");
+    for (QLabel* heading : {&intervals, &codes})
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     const std::vector<std::vector<Item>> items{
         {"Certificado por:", span(certifier_.item(), 3)},
         {"El que certifica declara", span(declaration_.item(), 3)},
-        {{}, {}, span("CIE10", 2), "Intervalo entre la enfermedad y la muerte"},
+        {{}, {}, span(codes, 2), intervals},
         lines.line(0, "Causa de la defuncion"),
         lines.line(1),
         lines.line(2),

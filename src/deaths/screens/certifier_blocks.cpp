@@ -49,9 +49,11 @@ Item CertifierBlocks::item() const {
         {"Direccion", address_},
         {"Profesion", row({profession_, gap(), "Distrito", district_})},
     };
+    // The question is longer than its answer: it stands over the boxes, which begin where the period's do.
     const Item maternal = form({
         {"Durante", period_.item()},
-        {"Edad gestacional  (22 semanas y mas)", row({weeks_, "En semanas", gap(), hint("(99) Ignorado")})},
+        {span("Edad gestacional  (22 semanas y mas)", 2)},
+        {{}, row({weeks_, "En semanas", gap(), hint("(99) Ignorado")})},
     });
     return row({grow(sheet_.block("Cnt7DatPerso", "7. Persona que certifica la defuncion",
                                   questions(certifier, fillerQuestion)),

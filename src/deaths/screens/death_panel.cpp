@@ -7,15 +7,17 @@ namespace quorvane::deaths {
 using namespace forms;
 using registers::Level;
 
-/// Enough for the longest names to be read whole.
-constexpr int pageWidth = 1290;
+/// Narrow enough for the smallest display of an office, 1024 pixels wide, to show the main window's background round
+/// the screen; a longer value scrolls within its box.
+constexpr int pageWidth = 960;
 
 DeathPanel::DeathPanel(const registers::PanelHost& host) : sheet_(host), pages_(host.screen.add<Pages>("Pageframe1")) {
     const Item left = column({office_.serialItem(), office_.item(), identity_.item(), grow(deceased_.item())});
     const Item right = column({residence_.item(), grow(occurrence_.item())});
-    pages_.addPage("Pagina - 1", row({grow(left), grow(right)}));
+    // The right column's lines are the shorter, and its heading's hints take what it needs.
+    pages_.addPage("Pagina - 1", row({grow(left, 6), grow(right, 5)}));
     const QWidget& secondPage = pages_.addPage("Pagina - 2", column({causes_.item(), grow(certifier_.item())}));
-    pages_.setMinimumWidth(pageWidth);
+    pages_.setFixedWidth(pageWidth);
 
     // Among the causes the pointer is at work, reading descriptions: only the frame and the first page lift a check.
     sheet_.skipChecksOver(pages_);

@@ -56,14 +56,14 @@ DeceasedBlock::DeceasedBlock(Sheet& sheet)
 Item DeceasedBlock::item() const {
     return sheet_.block("Cnt3DatFalle", "3. Datos del Fallecido",
                         questions({
-                            {"Sexo", row({sex, sexName_, gap(), "Edad", age_, unit_.box(), unit_.description()})},
+                            {"Sexo", row({sex, sexName_, "Edad", age_, unit_.box(), unit_.description()})},
                             {"Estado Conyugal", maritalStatus_.item()},
                             {"Nivel de Instruccion", schooling_.item()},
                             {"Trabajaba?", worked_.item()},
-                            {row({"Ocupacion", stretch(), "En que:"}),
-                             row({occupation_, occupationName_, hint("(999 = No Especificado)")})},
+                            {row({"Ocupacion", stretch(), "En que:"}), row({occupation_, occupationName_})},
                         }),
-                        hint("F2-Busqueda"));
+                        // Both say how the occupation is answered; beside its box they left its name no room.
+                        row({hint("(999 = No Especificado)"), gap(), hint("F2-Busqueda")}));
 }
 
 Deceased DeceasedBlock::deceased() const {

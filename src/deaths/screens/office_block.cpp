@@ -56,12 +56,12 @@ Item OfficeBlock::item() const {
                                 place.line(Level::Department),
                                 place.line(Level::Province),
                                 place.line(Level::District),
-                                {"Localidad", locality.item()},
+                                // Beside the box that it serves: the heading of the modification leaves it no room.
+                                {"Localidad", row({locality.item(), place.hint()})},
                             }),
                             note,
                             registration,
-                        }),
-                        place.hint());
+                        }));
 }
 
 } // namespace quorvane::deaths

@@ -42,7 +42,8 @@ Item ResidenceBlock::item() const {
                             place_.line(Level::District),
                             {"Localidad", locality_.item()},
                             {span(hint("Direccion de la residencia habitual del fallecido"), 2)},
-                            {"Jr /Calle/Mza/Otro", row({street_, "Nº/Interior/Lote", plot_})},
+                            {"Jr /Calle/Mza/Otro", street_},
+                            {"Nº/Interior/Lote", plot_},
                             {"Urb/AA.HH/Caserio/otro", settlement_},
                         }),
                         row({place_.hint(), gap(), hint("Si es Extranjero (Departamento=00)")}));

@@ -15,6 +15,10 @@ using site::defunciones;
 
 constexpr char correctionTitle[] = "Modificar Registro de Defuncion";
 
+/// As wide as the death certificate, which leaves the main window's background round it on the smallest display of an
+/// office. The grid has twenty columns to show: it scrolls across them.
+constexpr int reviewWidth = 960;
+
 } // namespace
 
 ReviewScreen::ReviewScreen(Desk& desk, site::Site& site, const QString& name, const ReviewColumns& columns)
@@ -46,8 +50,6 @@ void ReviewScreen::layOut() {
     const Item moves =
         navigation(grid_, {"Primer Registro", "Registro anterior", "Registro Siguiente", "Ultimo Registro"},
                    {.names = {"Command5", "Command4", "Command6", "Command2"}, .passesLast = true});
-    // As wide as the record lists of the other death screens: the grid has twenty columns to show.
-    list_.setMinimumWidth(registers::certificateRoom.width());
     list_.with(grow(column({
         row({filter_.panels(), grow(record_.origin())}),
         heading("Registro de Defunciones"),
@@ -59,12 +61,16 @@ void ReviewScreen::layOut() {
     registers::showWhileOn(basicCause_, searchHint);
     auto lines = record_.causeLines();
     lines.push_back({"Basica", basicCause_, span(row({description_, searchHint}), 3)});
-    lines.push_back({{}, {}, span(row({record_.ageLimits(), stretch(), record_.state()}), 3)});
-    setContent(column({
+    lines.push_back({{}, {}, span(record_.ageLimits(), 3)});
+    auto& whole = add<Panel>({}, {.framed = false});
+    whole.with(column({
         grow(list_),
-        row({grow(add<Panel>("Cont3").with(form(lines))), record_.certifier()}),
+        // The state of the record stands under the certifier, where the lines of the causes leave room.
+        row({grow(add<Panel>("Cont3").with(form(lines))), column({record_.certifier(), stretch(), record_.state()})}),
         row({grow(validation()), gap(18), modify_, save_, cancel_, exit_}),
     }));
+    whole.setFixedWidth(reviewWidth);
+    setContent(whole);
 }
 
 void ReviewScreen::connectBasicCause() {
