@@ -35,20 +35,21 @@ Item spaced(Item lines, int pixels) {
 }
 
 /// Sets the cell in the columns from `first` on, and gives its label the room of the first. A cell as wide as it is
-/// that begins its line still has its boxes where those of the first column stand, if its label lets it.
+/// that begins its line still has its boxes where those of the first column stand, if its label lets it; after such a
+/// cell the line keeps to no column.
 Item laidOut(const Cell& cell, std::size_t first, bool begins) {
     auto* label = qobject_cast<QLabel*>(cell.label.widget);
     if (label && cell.indented)
         label->setContentsMargins(detailIndent, 0, 0, 0);
     const bool labelled = cell.label.widget || cell.label.layout;
     const Item made = named(cell.name, labelled ? row({cell.label, cell.boxes}) : row({cell.boxes}));
-    const Column& start = columns.at(first);
     if (cell.columns == 0) {
         if (label && begins)
-            label->setMinimumWidth(start.labels);
+            label->setMinimumWidth(columns.front().labels);
         return made;
     }
 
+    const Column& start = columns.at(first);
     if (label && cell.wholeLabel) {
         label->setMinimumWidth(start.labels);
     } else if (label) {
