@@ -36,6 +36,17 @@ TEST_F(BirthEntry, TheDeclarantSavesAndTheRecordStaysInViewUntilTheNext) {
     EXPECT_EQ(clerk.text("_18/Text9"), "1");
 }
 
+TEST_F(BirthEntry, StandsWholeOnTheSmallestDisplayWithTheMainWindowRoundIt) {
+    // At 1024x768 the main window, maximized, leaves its screens this much under its title and its menus; and the
+    // clerk sees that the screen is whole by the main window's background on every side of it.
+    constexpr QSize room(1024, 729);
+    constexpr int background = 12;
+    // The pages are one size, that of the larger.
+    const QSize wanted = clerk.desk.top()->sizeHint();
+    EXPECT_LE(wanted.width(), room.width() - 2 * background);
+    EXPECT_LE(wanted.height(), room.height() - 2 * background);
+}
+
 TEST_F(BirthEntry, OneGestureAsksOnceHoweverItLeavesTheDeclarant) {
     clerk.keys(keyed::upToDeclarant);
     const std::function<void()> gestures[] = {[&] { clerk.keys("{Alt+G}"); }, [&] { clerk.click("CMDGRABAR"); },

@@ -84,7 +84,7 @@ StoredForm storedTrimmed() {
 }
 
 Item placeLine(const PlaceBoxes& place) {
-    std::vector<Item> cells;
+    std::vector<Cell> cells;
     for (const Level level : levels) {
         const std::vector<Item> parts = place.line(level);
         cells.push_back(level == Level::Department ? detail(parts[0], parts[1]) : cell(parts[0], parts[1]));

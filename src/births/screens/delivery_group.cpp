@@ -48,8 +48,11 @@ Item DeliveryGroup::makeQuestions() {
     return group(
         "Cont1", "DATOS DEL PARTO",
         {line({cell("5.Sitio de Ocurrencia", siteOfOccurrence_.item(), "_5"),
-               cell("Nombre Establecimiento de Salud (Hospital.C.Salud,P.Salud)", grow(facilities), "nombestabsalud",
-                    2)}),
+               {.label = "Nombre Establecimiento de Salud (Hospital.C.Salud,P.Salud)",
+                .boxes = grow(facilities),
+                .name = "nombestabsalud",
+                .columns = 2,
+                .wholeLabel = true}}),
          line({cell("6. Atendio el parto", attendant.item(), "_6"), cell("7. Tipo de Parto", type.item(), "_7"),
                cell("8. Condicion de Parto", condition.item(), "_8")}),
          line({cell("9. Duracion del embarazo", row({weeks, hint("( En Semanas )")}), "_9")})});

@@ -32,13 +32,15 @@ InscriptionGroup::InscriptionGroup(BirthForm& form)
 
     const Item names =
         nameLine(firstSurname, guarded("Text11", nacidviv.insapmat), guarded("Text2", nacidviv.insnombr));
-    const Item bookAndAct = line({cell("Libro Nº", reference("Text3", nacidviv.incnlibro)),
-                                  cell("Acta Nº", reference("Text4", nacidviv.insnacta))});
+    const Item bookAndAct = row(
+        {"Libro Nº", reference("Text3", nacidviv.incnlibro), gap(), "Acta Nº", reference("Text4", nacidviv.insnacta)});
+    // The date is wider than the boxes of the first column: that line keeps to the width of what it holds.
     item_ = group("datosincripcion", "DATOS DE LA INSCRIPCION",
                   {titled("Cont2", "Ubicacion de la Oficina del Registro Civil", {office.hint()}, {placeLine(office)}),
                    gap(), titled("Cont1", "Datos del Inscrito", {}, {names}), gap(),
-                   line({cell("Fecha de Inscripcion", inscribed.item()), named("Cont3", bookAndAct)}), gap(),
-                   line({cell("Declarante", declarant_.item(), "_13")})});
+                   line({cell("Fecha de Inscripcion", inscribed.item(), {}, 0),
+                         {.boxes = named("Cont3", bookAndAct), .columns = 0}}),
+                   gap(), line({cell("Declarante", declarant_.item(), "_13")})});
 }
 
 Box& InscriptionGroup::guarded(const QString& name, const table::Column& column) {

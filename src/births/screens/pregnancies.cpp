@@ -38,10 +38,12 @@ Item pregnancies(BirthForm& form) {
         });
     }
 
+    // Its labels are long and its boxes short: the line keeps to the width of what it holds.
     return titled(
         "_18", "18. Embarazos e Hijos", {hint("Numero de Hijos Nacidos vivos")},
-        {line({detail("Numero de Hijos Actualmente", row({"Vivos", alive, gap(), "que fallecieron", dead})),
-               cell("Numero de Abortos y de nacidos Muertos", abortions), cell("Total de Embarazos", total)})});
+        {line({detail("Numero de Hijos Actualmente", row({"Vivos", alive, gap(), "que fallecieron", dead}), 0),
+               cell("Numero de Abortos y de nacidos Muertos", abortions, {}, 0),
+               cell("Total de Embarazos", total, {}, 0)})});
 }
 
 } // namespace quorvane::births
