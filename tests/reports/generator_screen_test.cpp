@@ -29,7 +29,7 @@ protected:
 
     void open(const Generator& generator) {
         clerk.open<GeneratorScreen>(site, generator);
-        EXPECT_TRUE(clerk.fits());
+        EXPECT_EQ(clerk.clipped(), QStringList());
     }
 
     /// Clicks the option with that caption.

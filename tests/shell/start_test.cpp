@@ -365,7 +365,7 @@ TEST(MainWindow, TheAboutBoxNamesTheBuildByTheVersionOfItsPackage) {
     ASSERT_EQ(program.screen(), "acerca");
     ASSERT_THAT(packageVersion().toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
     EXPECT_EQ(program.text("lblversion"), "Compilación " + packageVersion());
-    EXPECT_TRUE(program.fits());
+    EXPECT_EQ(program.clipped(), QStringList());
 }
 
 } // namespace

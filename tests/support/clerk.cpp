@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabBar>
 
@@ -90,6 +91,10 @@ Clerk::Clerk(MainWindow window) {
     desk.setWait([this] { fiber_.pause(); });
     desk.setClock([this] { return now_; });
     desk.resize(1024, 749);
+    // The menus take their room even where a test opens its screens directly and leaves them empty.
+    QMenuBar menus;
+    menus.addMenu("&Salir");
+    desk.menuBar().setMinimumHeight(menus.sizeHint().height());
     desk.winId();
     if (window == MainWindow::Shown)
         desk.show();

@@ -92,9 +92,6 @@ public:
     /// What of the screen on top a clerk cannot see whole: each widget that lies past the main window's room or past
     /// the part that holds it, or that has less room than it needs, by its name and why. Empty when all of it is whole.
     [[nodiscard]] QStringList clipped() const;
-
-    /// Whether the screen on top stands whole in the room of the main window.
-    [[nodiscard]] bool fits() const { return clipped().isEmpty(); }
     void screenshot(const QString& file);
 
     forms::Desk desk;

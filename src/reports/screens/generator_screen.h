@@ -30,6 +30,8 @@ private:
     void ocultarbotones();
     void previewResult();
     void printResult();
+    /// The page of the results, the last.
+    [[nodiscard]] int resultsPage() const { return generator_.byCause ? 3 : 2; }
 
     site::Site& site_;
     Generator generator_;
