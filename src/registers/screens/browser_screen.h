@@ -25,7 +25,7 @@ protected:
     /// What a screen adds to the frame.
     struct Extras {
         forms::Button::Options open;
-        forms::Item besideSearch;
+        forms::Item besideButtons;
         forms::Item besideNumber;
         forms::Item beforeCancel;
     };
