@@ -53,6 +53,8 @@ TEST_P(Menus, EveryEntryOpensItsScreenAndEachFitsASmallDisplay) {
     addInventedRecords(office, site::deaths, 20);
     Clerk clerk;
     clerk.start([&] { shell::sistema(clerk.desk, office.directory(), registrations()); });
+    ASSERT_EQ(clerk.screen(), "clave");
+    EXPECT_EQ(clerk.clipped(), QStringList()) << "clave";
     clerk.keys("admin\nsecreto\n");
 
     const auto routes = routesOf(QString::number(profile));
