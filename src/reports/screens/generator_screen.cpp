@@ -60,14 +60,13 @@ GeneratorScreen::GeneratorScreen(Desk& desk, site::Site& site, Generator generat
       export_(
           add<ExportPanel>("cntexportar", {&site, [this]() -> const Crosstab& { return result_; }, &spreadsheet_})) {
     addPages();
-    // The period stands by the buttons: beside the variables of births, which take two columns each, it would not fit
-    // on the smallest display.
+    // The period stands under the columns: beside the variables of births, which take two columns each, it would not
+    // fit on the smallest display. The cursor goes on from the columns to it, as ever.
     setContent(column({
-        row({rows_, columns_, stretch()}),
+        row({rows_, column({columns_, period_}), stretch()}),
         grow(pages_),
-        row({period_, stretch(),
-             buttons({consult_, preview_, print_, spreadsheet_,
-                      add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})})}),
+        buttons({consult_, preview_, print_, spreadsheet_,
+                 add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
     }));
     ocultarbotones();
 }
