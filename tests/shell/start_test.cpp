@@ -239,6 +239,8 @@ TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {
     EXPECT_EQ(program.dismiss(), "No ha especificado una Red");
     program.keys("{Down}{Alt+G}");
     EXPECT_EQ(program.dismiss(), "No ha especificado una MicroRed");
+    // With every list of its offices shown, on the smallest display.
+    EXPECT_EQ(program.clipped(), QStringList());
     program.keys("{Down}{Shift+Tab}{Shift+Tab}{Up}{Alt+G}n");
     EXPECT_FALSE(site::Site(installation.directory(), installation.directory()).configured());
 
@@ -248,6 +250,7 @@ TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {
     EXPECT_EQ(program.cursor(), "cmdsalir");
     program.keys("\n");
     EXPECT_EQ(program.screen(), "clave");
+    EXPECT_EQ(program.clipped(), QStringList());
 }
 
 TEST(FirstRun, AClientRefusesFalseServersAndNeverErasesRecords) {
