@@ -169,6 +169,7 @@ TEST_F(GeneratorWindow, ExportsUnderANameThatCannotBeATable) {
     open(deathsGenerator());
     clerk.keys("{Alt+C}");
     clerk.click("cmdexcel");
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys("\n\n");
     EXPECT_EQ(clerk.dismiss(), exported + "de_1_1.XLS");
     EXPECT_FALSE(clerk.shows("cntexportar"));
