@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(BirthEntry, TheDeclarantSavesAndTheRecordStaysInViewUntilTheNext) {
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys(keyed::upToDeclarant + "2");
     EXPECT_EQ(clerk.dismiss(), "Seguro de Grabar");
     EXPECT_EQ(rows(), 1U);

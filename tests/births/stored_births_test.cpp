@@ -57,7 +57,7 @@ TEST_F(StoredBirths, SavingARecordUntouchedChangesOnlyItsStampsAndState) {
 
     open("frmmodif_11");
     clerk.keys("{Alt+M}");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_FALSE(clerk.enabled("txtnumformat"));
     clerk.keys("{PgDown}");
     clerk.click("txtcoddecla");
@@ -169,7 +169,7 @@ TEST_F(StoredBirths, TheQuerySortsByTurnsAndShowsAnyRecordReadOnly) {
     EXPECT_EQ(clickHeading(0), "[3] 2 1");
 
     clerk.keys("{End}{Alt+V}{PgDown}");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(clerk.text("txtestado"), "ANULADO");
     EXPECT_EQ(clerk.text("Cont9/Text3"), "PEREZ");
     EXPECT_TRUE(clerk.shows("txtcoddecla"));

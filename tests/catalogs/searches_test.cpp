@@ -88,7 +88,7 @@ TEST_F(SearchWindows, EachListHandsBackItsRowAndNothingOnEsc) {
         SCOPED_TRACE(window);
         open(window);
         EXPECT_EQ(clerk.screen(), window);
-        EXPECT_TRUE(clerk.fits());
+        EXPECT_EQ(clerk.clipped(), QStringList());
         clerk.keys(keys);
         EXPECT_EQ(chosen, result);
 

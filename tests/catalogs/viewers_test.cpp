@@ -46,13 +46,13 @@ TEST_F(Viewers, EveryViewerHasTheRoomItAsksFor) {
          {"frmmantsitocu", "frmmantattpa", "frmmanttippar", "frmmantconpar", "frmmantnivel", "frmmantocupa",
           "frmmantesconyu", "frmrangos", "frmconstabocupacion", "frmconsubigeo", "frmconcie10"}) {
         open(viewer);
-        EXPECT_TRUE(clerk.fits()) << viewer;
+        EXPECT_EQ(clerk.clipped(), QStringList()) << viewer;
         clerk.keys("{Alt+S}");
     }
     clerk.start([this] {
         vertabla(clerk.desk, site, {"t71", "Alternativas Pregunta 71", "Persona que registra?", 12});
     });
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
 }
 
 TEST_F(Viewers, SchoolingAloneIsInTheOrderOfItsCodes) {
@@ -139,7 +139,7 @@ TEST_F(Viewers, TheIcdBrowserTellsOfTheRowLastVisited) {
                                  {catcie10.linf, "028D"},
                                  {catcie10.lsup, "120A"}}});
     open("frmconcie10");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(clerk.text("edtdescripcion"), "Tétanos");
     clerk.keys("{Down}{Shift+Tab}zz\n");
     EXPECT_EQ(listed(clerk, 0), "");

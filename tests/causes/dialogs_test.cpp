@@ -90,7 +90,7 @@ TEST_F(CauseDialogs, TheListHasOnlyExternalCausesInTheOrderOfTheHeadingClicked) 
                                 entry("W19", "Caida"), entry("Z00", "Examen")});
     askExternalCause();
     clerk.keys("{F3}");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     auto& grid = clerk.find<forms::RowGrid>("Grid1");
     const auto codes = [&] {
         QStringList listed;

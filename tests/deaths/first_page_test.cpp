@@ -76,7 +76,7 @@ TEST_F(FirstPage, AHelpListShowsItsWholeCatalogWhileTheCursorIsInItsBox) {
     EXPECT_TRUE(names.isVisible());
     EXPECT_EQ(names.text().count('\n'), 10);
     EXPECT_GE(names.height(), names.sizeHint().height());
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys("3\n");
     EXPECT_FALSE(names.isVisible());
     EXPECT_EQ(texts({"txtcodnivel", "txtdesnivel"}), "3|PRIMARIA COMPLETA");

@@ -61,7 +61,7 @@ TEST_F(DeathMaintenance, ARecordSavedUntouchedKeepsEveryAnswer) {
 TEST_F(DeathMaintenance, ACorrectionIsStoredInPlaceAndASentRecordBecomesDueAgain) {
     addDeath({{defunciones.estado, "E"}, {defunciones.lf56hora, ":30"}, {defunciones.da33conyu, "2"}});
     modify();
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(texts({"txthora", "TXTMIN", "Cnt1RegCivil/txtano", "txtDesconyu"}), "|30|0|CASADO(A)");
     type("txtlibro", "l-4\n77\n"
                      "15062024");
@@ -175,7 +175,7 @@ TEST_F(DeathMaintenance, TheQueryShowsARecordAndOpensNoBox) {
               {defunciones.da35codocu, "601"}});
     open("frmconsuldef_02");
     clerk.keys("{Alt+V}");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(texts({"TxtNumLote", "Cnt4ResHab/txtDsttdscl", "txtdesocupa", "txtdestiempo"}),
               "ANULADO|ESPAÑA|AGRICULTOR|AÑOS");
     EXPECT_FALSE(clerk.shows("txtlibro"));

@@ -80,7 +80,7 @@ protected:
 TEST_F(Review, ShowsTheCurrentRecordWithItsLookUps) {
     addFullRecord();
     review();
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(firstRow(), "00000001|010000777|ROSA|QUISPE|MAMANI|14/06/2024|HOMBRE|CASADO(A)|70|AÑOS|ALTAVEGA|"
                           "BAHIA SERENA||O721|R571|I10|U999||AGRICULTURA Y PESCA|DOMICILIO");
     EXPECT_EQ(texts({"txtcau_a", "txtdes_a", "txtina", "txtcau_f", "txtdes_f", "Muerteviolenta", "certificadopor"}),

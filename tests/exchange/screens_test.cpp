@@ -79,7 +79,7 @@ TEST_F(ExchangeScreens, AFirstSendAsksThenReportsWhatReallyTravelled) {
     EXPECT_THAT(texts({"txttotal", "txtarchivo", "txtnumenvio", "txtenviados", "txtregfinal"}),
                 ElementsAre("0", archive, "0001", "1", "00000001"));
     EXPECT_FALSE(clerk.enabled("cmdruta"));
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(press("{Alt+G}"), "No Existen registros para procesar");
 
     office.addRecord(deaths, {{defunciones.fecregistr, "16/06/2024"}});
@@ -140,7 +140,7 @@ TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     EXPECT_EQ(press("{Down}{Alt+G}"), "Se Generara el Reenvio del Envio Nº1\nSeguro de Continuar?");
     EXPECT_EQ(press("{Alt+G}{Alt+S}"), "PROCESO DE REENVIO FINALIZADO\nSE HA CREADO EL ARCHIVO SNAC010000010003.zip\n"
                                        "CONTENIENDO EL ENVIO Nº         1");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys("{Alt+S}");
 
     open("frmconsultaenvio2");
@@ -156,13 +156,13 @@ TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     EXPECT_EQ(press("{End}{Backspace}12{Alt+B}"), "No se encontro el envio Nº12");
     EXPECT_EQ(list.cell(list.currentRow(), 0), "2");
     EXPECT_EQ(clerk.cursor(), "grdlog");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
 
     office.receive(births, office.crutadata() / "SNAC010000010003.zip");
     open("frmconsultaenvio21");
     EXPECT_EQ(clerk.text("txttotal"), "1");
     EXPECT_TRUE(listed("grdlog", 0).endsWith("|15/06/2024|0|2|2"));
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
 }
 
 TEST_F(ExchangeScreens, AReceptionShowsThePackageAndLeavesOutWhatIsOlderThanTheRecordsHeld) {
@@ -190,7 +190,7 @@ TEST_F(ExchangeScreens, AReceptionShowsThePackageAndLeavesOutWhatIsOlderThanTheR
     EXPECT_EQ(office.answers(deaths), point.answers(deaths));
     EXPECT_THAT(texts({"txtgrabados", "txtactualizados", "txtprocesados", "txtomitidos", "lblporcentaje"}),
                 ElementsAre("1", "0", "1", "1", "100%"));
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_NO_THROW(WorkArea{office});
 
     clerk.keys("{Enter}");
@@ -303,7 +303,7 @@ TEST_F(ExchangeScreens, ACatalogUpdateReplacesEachSoundAndFreeTableAndSaysWhich)
     const table::Table inUse = office.open(site::kutadisa);
 
     open("frmacttabunzip");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     pick(outbox / "tablas.zip");
     clerk.keys("{Alt+A}");
     EXPECT_EQ(press("{Alt+A}"), "No se puede actualizar Tabla 'KUTADISA.DBF'\npor que esta en Uso");
@@ -384,7 +384,7 @@ TEST_F(ExchangeScreens, ACatalogUpdateInWhichACodeRepeatsReplacesNoTable) {
 
 TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
     open("frmbackupzipdef");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     pick(outbox);
     const Path archive = outbox / "BKDEF240615.zip";
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE COPIA DE RESPALDO FINALIZADO\nSE HA CREADO EL ARCHIVO " +
@@ -398,7 +398,7 @@ TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "El archivo " + text::fromPath(archive) + "\n No es un Archivo Backup");
     clerk.keys("{Alt+S}");
     open("frmrestoreunzipdef");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     pick(archive);
     EXPECT_TRUE(press("{Alt+I}{Alt+A}").contains("REALIZADA EL 15/06/24\n"));
     EXPECT_EQ(office.states(deaths), "N");
@@ -408,7 +408,7 @@ TEST_F(ExchangeScreens, ABackupIsMadeAndRestored) {
 
 TEST_F(ExchangeScreens, AReindexEndsWellOnlyWhenNoWindowHoldsATable) {
     open("frmreindex");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     EXPECT_EQ(press("{Alt+I}{Alt+A}"), "PROCESO DE REINDEXADO TERMINADO");
     open("frmconsultaenvio2");
     open("frmreindex");

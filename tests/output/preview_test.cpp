@@ -48,6 +48,13 @@ TEST_F(Preview, TurnsPagesAndZoomsByKeyboard) {
     EXPECT_EQ(clerk.screen(), "");
 }
 
+TEST_F(Preview, StandsWholeWithItsPrintScreenInTheSmallestMainWindow) {
+    EXPECT_EQ(clerk.clipped(), QStringList());
+    clerk.keys("{Alt+I}");
+    ASSERT_NE(clerk.screen(), "vistaprevia");
+    EXPECT_EQ(clerk.clipped(), QStringList()) << clerk.screen().toStdString();
+}
+
 TEST_F(Preview, ReportsAFailedPrintAndPrintsTheChosenPagesAtTheNextTry) {
     clerk.keys("{Alt+I}{End}\nno existe/a\n2\n2\n\n");
     EXPECT_EQ(clerk.dismiss(), "No se pudo escribir el archivo " + folder.filePath("no existe/a.pdf"));

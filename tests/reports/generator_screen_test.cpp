@@ -29,7 +29,7 @@ protected:
 
     void open(const Generator& generator) {
         clerk.open<GeneratorScreen>(site, generator);
-        EXPECT_TRUE(clerk.fits());
+        EXPECT_EQ(clerk.clipped(), QStringList());
     }
 
     /// Clicks the option with that caption.
@@ -169,6 +169,7 @@ TEST_F(GeneratorWindow, ExportsUnderANameThatCannotBeATable) {
     open(deathsGenerator());
     clerk.keys("{Alt+C}");
     clerk.click("cmdexcel");
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys("\n\n");
     EXPECT_EQ(clerk.dismiss(), exported + "de_1_1.XLS");
     EXPECT_FALSE(clerk.shows("cntexportar"));

@@ -60,7 +60,7 @@ TEST_F(TabulationScreens, EachOpensWithItsOwnPeriodAndOptions) {
     for (const auto& [name, period, offered, chosen] : cases) {
         open(name);
         ASSERT_EQ(clerk.screen(), name);
-        EXPECT_TRUE(clerk.fits());
+        EXPECT_EQ(clerk.clipped(), QStringList());
         EXPECT_EQ(clerk.text("txtFecIni") + ' ' + clerk.text("txtfecfin"), period);
         EXPECT_EQ(clerk.shows("Combo1"), name == "frmrepvarios");
         EXPECT_EQ(options().chosen(), chosen);

@@ -259,6 +259,8 @@ TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {
     EXPECT_EQ(program.dismiss(), "No ha especificado una Red");
     program.keys("{Down}{Alt+G}");
     EXPECT_EQ(program.dismiss(), "No ha especificado una MicroRed");
+    // With every list of its offices shown, on the smallest display.
+    EXPECT_EQ(program.clipped(), QStringList());
     program.keys("{Down}{Shift+Tab}{Shift+Tab}{Up}{Alt+G}n");
     EXPECT_FALSE(site::Site(installation.directory(), installation.directory()).configured());
 
@@ -268,6 +270,7 @@ TEST(FirstRun, AServerNeedsEveryOfficeOfItsLevelAndForgetsThoseBelowIt) {
     EXPECT_EQ(program.cursor(), "cmdsalir");
     program.keys("\n");
     EXPECT_EQ(program.screen(), "clave");
+    EXPECT_EQ(program.clipped(), QStringList());
 }
 
 TEST(FirstRun, AClientRefusesFalseServersAndNeverErasesRecords) {
@@ -385,7 +388,7 @@ TEST(MainWindow, TheAboutBoxNamesTheBuildByTheVersionOfItsPackage) {
     ASSERT_EQ(program.screen(), "acerca");
     ASSERT_THAT(packageVersion().toStdString(), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
     EXPECT_EQ(program.text("lblversion"), "Compilación " + packageVersion());
-    EXPECT_TRUE(program.fits());
+    EXPECT_EQ(program.clipped(), QStringList());
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "forms/panels.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTabBar>
 
 #include <stdexcept>
@@ -35,12 +38,63 @@ void settleLayouts() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+/// The room that a layout must give a widget for it to show whole: its minimum size hint, or its whole size hint where
+/// it may not shrink, unless it says otherwise by a minimum size of its own or by being ignored; and the height that
+/// its width takes, as wrapped lines do.
+QSize needed(const QWidget& widget) {
+    const QSizePolicy policy = widget.sizePolicy();
+    const QSize hint = widget.sizeHint().expandedTo(widget.minimumSizeHint());
+    const QSize least = widget.minimumSizeHint();
+    const auto along = [](QSizePolicy::Policy way, int whole, int smallest, int set) {
+        if (set > 0)
+            return set;
+        if (way == QSizePolicy::Ignored)
+            return 0;
+        return way & QSizePolicy::ShrinkFlag ? smallest : whole;
+    };
+    QSize room(along(policy.horizontalPolicy(), hint.width(), least.width(), widget.minimumWidth()),
+               along(policy.verticalPolicy(), hint.height(), least.height(), widget.minimumHeight()));
+    if (widget.hasHeightForWidth() && policy.verticalPolicy() != QSizePolicy::Ignored)
+        room.setHeight(std::max(room.height(), widget.heightForWidth(widget.width())));
+    return room.boundedTo(widget.maximumSize());
+}
+
+/// How a fault names a widget: by its name, or by its kind and text within the nearest part that has a name.
+QString described(const QWidget& widget) {
+    if (!widget.objectName().isEmpty())
+        return widget.objectName();
+    QString said = widget.metaObject()->className();
+    if (const QVariant text = widget.property("text"); text.isValid() && !text.toString().isEmpty())
+        said += " \"" + text.toString() + "\"";
+    for (const QWidget* part = widget.parentWidget(); part; part = part->parentWidget())
+        if (!part->objectName().isEmpty())
+            return said + " in " + part->objectName();
+    return said;
+}
+
+/// Whether the widget is a part of a list or a grid, which places its rows, headers and scroll bars itself, and scrolls
+/// what does not fit.
+bool scrolls(const QWidget& widget, const QWidget& screen) {
+    for (const QWidget* part = widget.parentWidget(); part && part != &screen; part = part->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(part))
+            return true;
+    return false;
+}
+
+QRect onDisplay(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint()), widget.size()};
+}
+
 } // namespace
 
 Clerk::Clerk(MainWindow window) {
     desk.setWait([this] { fiber_.pause(); });
     desk.setClock([this] { return now_; });
-    desk.resize(1366, 740);
+    desk.resize(1024, 749);
+    // The menus take their room even where a test opens its screens directly and leaves them empty.
+    QMenuBar menus;
+    menus.addMenu("&Salir");
+    desk.menuBar().setMinimumHeight(menus.sizeHint().height());
     desk.winId();
     if (window == MainWindow::Shown)
         desk.show();
@@ -173,9 +227,38 @@ QString Clerk::text(const QString& name) const {
     throw std::invalid_argument(name.toStdString() + " shows no text");
 }
 
-bool Clerk::fits() const {
-    const QSize wanted = desk.top()->sizeHint();
-    return wanted.width() <= 1350 && wanted.height() <= 690;
+QStringList Clerk::clipped() const {
+    settleLayouts();
+    QStringList faults;
+    const QWidget* screen = desk.top();
+    if (!screen)
+        return faults;
+    // A screen of its own, with the main window out of view, has the display's room.
+    const QWidget* room = screen->isWindow() ? nullptr : screen->parentWidget();
+    const QRect roomOnDisplay = room ? onDisplay(*room) : screen->screen()->availableGeometry();
+    QList<const QWidget*> widgets{screen};
+    for (const QWidget* widget : screen->findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->isWindow() && !scrolls(*widget, *screen))
+            widgets.append(widget);
+    for (const QWidget* widget : widgets) {
+        const QRect whole = onDisplay(*widget);
+        const QWidget* holder = nullptr; // the nearest part that does not hold it whole
+        for (const QWidget* part = widget->parentWidget(); part && part != room && !holder; part = part->parentWidget())
+            if (!onDisplay(*part).contains(whole))
+                holder = part;
+        if (!whole.isEmpty() && !roomOnDisplay.contains(whole))
+            faults.append(described(*widget) + " lies past the main window");
+        else if (!whole.isEmpty() && holder)
+            faults.append(described(*widget) + " lies past " + described(*holder));
+        if (const QSize least = needed(*widget); widget->width() < least.width() || widget->height() < least.height())
+            faults.append(QString("%1 has %2x%3 of the %4x%5 that it needs")
+                              .arg(described(*widget))
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .arg(least.width())
+                              .arg(least.height()));
+    }
+    return faults;
 }
 
 void Clerk::screenshot(const QString& file) {

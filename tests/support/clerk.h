@@ -6,7 +6,8 @@
 
 namespace quorvane::tests {
 
-/// Works the screens as a clerk would, with real key and mouse events posted to a main window of 1366x740.
+/// Works the screens as a clerk would, with real key and mouse events posted to a main window of 1024x749: maximized on
+/// the smallest display that offices have, 1024x768, below a title bar of 19 pixels.
 ///
 /// The desk runs on a fiber, and each call here returns once the program is waiting for the next key. So a test reads
 /// from top to bottom even while a handler is blocked in a question:
@@ -88,8 +89,9 @@ public:
         return dynamic_cast<Kind&>(widget(name));
     }
 
-    /// Whether the screen on top has all the room that it asks for.
-    [[nodiscard]] bool fits() const;
+    /// What of the screen on top a clerk cannot see whole: each widget that lies past the main window's room or past
+    /// the part that holds it, or that has less room than it needs, by its name and why. Empty when all of it is whole.
+    [[nodiscard]] QStringList clipped() const;
     void screenshot(const QString& file);
 
     forms::Desk desk;

@@ -138,7 +138,7 @@ class Installation:
 class Workstation:
     """A display with a Spanish keyboard and a window manager, on which one program runs at a time."""
 
-    def __init__(self, size="1366x768", **environment):
+    def __init__(self, size="1024x768", **environment):
         reading, writing = os.pipe()
         # A key repeats only once held for a minute. The clerk's keys are let go as soon as they are struck, but the
         # tool that strikes them may be held up between press and release for longer than the usual half second, and

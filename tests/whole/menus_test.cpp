@@ -53,6 +53,8 @@ TEST_P(Menus, EveryEntryOpensItsScreenAndEachFitsASmallDisplay) {
     addInventedRecords(office, site::deaths, 20);
     Clerk clerk;
     clerk.start([&] { shell::sistema(clerk.desk, office.directory(), registrations()); });
+    ASSERT_EQ(clerk.screen(), "clave");
+    EXPECT_EQ(clerk.clipped(), QStringList()) << "clave";
     clerk.keys("admin\nsecreto\n");
 
     const auto routes = routesOf(QString::number(profile));
@@ -62,7 +64,7 @@ TEST_P(Menus, EveryEntryOpensItsScreenAndEachFitsASmallDisplay) {
         // A screen with nothing to work on may begin by saying so.
         clerk.dismiss();
         ASSERT_EQ(clerk.screen(), screen) << keys.toStdString();
-        EXPECT_TRUE(clerk.fits()) << screen.toStdString();
+        EXPECT_EQ(clerk.clipped(), QStringList()) << screen.toStdString();
         // To look at every screen, at any QT_SCALE_FACTOR: QUORVANE_SCREENSHOTS=folder build/tests/whole_tests
         if (const QString folder = qEnvironmentVariable("QUORVANE_SCREENSHOTS"); !folder.isEmpty())
             clerk.screenshot(QString("%1/%2-%3.png").arg(folder).arg(profile).arg(screen));

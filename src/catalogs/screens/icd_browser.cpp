@@ -35,10 +35,12 @@ IcdBrowser::IcdBrowser(Desk& desk, const site::Site& site)
 }
 
 Item IcdBrowser::details() {
-    return panel({},
-                 form({{"Codigo", row({code_, gap(), "Relacionado con el Sexo", sex_, gap(), "Edad Minima", minimumAge_,
-                                       gap(), "Edad Maxima", maximumAge_, gap(), "Considerado como:", standing_})},
-                       {"Descripcion", description_}}));
+    // The ages on a line of their own: on one line with the rest they would be wider than the smallest display.
+    return panel(
+        {},
+        form({{"Codigo", row({code_, gap(), "Relacionado con el Sexo", sex_, gap(), "Considerado como:", standing_})},
+              {"Edad Minima", row({minimumAge_, gap(), "Edad Maxima", maximumAge_})},
+              {"Descripcion", description_}}));
 }
 
 void IcdBrowser::showCurrent() {

@@ -36,9 +36,10 @@ public:
                  turner("cmdanterior", Button::Arrow::Previous, "Página anterior", Qt::Key_PageUp, -1), number_,
                  turner("cmdsiguiente", Button::Arrow::Next, "Página siguiente", Qt::Key_PageDown, +1),
                  turner("cmdultimo", Button::Arrow::Last, "Última página", Qt::Key_End, count()), gap(24), "Zoom",
-                 zoom_, gap(24), hint("< RePág > < AvPág > pasan las páginas; < + > < - > cambian el zoom"), stretch(),
-                 add<Button>("cmdimprimir", {.caption = "&Imprimir", .action = [this] { print(); }}),
+                 zoom_, stretch(), add<Button>("cmdimprimir", {.caption = "&Imprimir", .action = [this] { print(); }}),
                  add<Button>("cmdcerrar", {.caption = "&Cerrar", .action = [this] { close(); }})}),
+            // Under the buttons: beside them, the line would be wider than the smallest display.
+            hint("< RePág > < AvPág > pasan las páginas; < + > < - > cambian el zoom"),
             grow(view_),
         }));
         number_.setAlignment(Qt::AlignCenter);

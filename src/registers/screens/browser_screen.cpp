@@ -19,14 +19,14 @@ void BrowserScreen::layOut(const Browsing& browsing, const Extras& extras) {
     both.setMinimumSize(certificateRoom);
     setContent(both);
 
-    auto& search = add<SearchPanel>("Cont1", {grid_, which_, browsing.search, extras.besideSearch});
+    auto& search = add<SearchPanel>("Cont1", {grid_, which_, browsing.search});
     auto& open = add<Button>("cmdmodifica", extras.open);
     auto& exit = add<Button>("Command3", {"&Salir", "Regresar al Menu Principal", [this] { close(); }});
     listPart_.with(grow(column({
         heading(browsing.listing.heading, "lbltitulo"),
         grow(grid_),
         search,
-        buttonBar(*this, {grid_.navigation(), stretch(), open, exit}),
+        buttonBar(*this, {grid_.navigation(), stretch(), extras.besideButtons, gap(18), open, exit}),
     })));
     recordPart_.with(grow(column({
         grow(sheet_),

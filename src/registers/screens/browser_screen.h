@@ -7,8 +7,10 @@ class QStackedLayout;
 
 namespace quorvane::registers {
 
-/// What a record list takes: as much room as a certificate, so that the window does not jump when a record is opened.
-constexpr QSize certificateRoom(1320, 608);
+/// What a record list takes: as much room as a certificate, so that the window does not jump when a record is opened;
+/// and no more than the content of a screen has in the main window maximized on a display of 1024x768, the smallest
+/// that offices have, so that the list and its search stand whole there.
+constexpr QSize certificateRoom(1000, 608);
 
 /// All that tells one register's modification or query screen from the other's.
 struct Browsing {
@@ -23,7 +25,7 @@ protected:
     /// What a screen adds to the frame.
     struct Extras {
         forms::Button::Options open;
-        forms::Item besideSearch;
+        forms::Item besideButtons;
         forms::Item besideNumber;
         forms::Item beforeCancel;
     };

@@ -15,7 +15,7 @@ QueryScreen::QueryScreen(Desk& desk, site::Site& site, const Browsing& browsing)
         extras.open = {"&Ver Ficha", "Visualiza la Ficha de Nacimiento", [this] { viewBirth(); }};
     } else {
         extras.open = {"&Ver Ficha", "Visualizar Ficha", [this] { viewDeath(); }};
-        extras.besideSearch = total();
+        extras.besideButtons = total();
     }
     layOut(browsing, extras);
 }

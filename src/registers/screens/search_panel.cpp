@@ -39,8 +39,10 @@ Complaints complaintsAbout(const Search& search, const site::Register& which) {
             "NºFicha " + search.formNumber + " no se Encontró "};
 }
 
+/// A surname longer than its box scrolls within it: four boxes and their labels stand on one line of the smallest
+/// display.
 Box::Options surnameBox(const table::Tag& tag) {
-    return {.length = static_cast<int>(tag.key().size()), .width = 24};
+    return {.length = static_cast<int>(tag.key().size()), .width = 20};
 }
 
 } // namespace
@@ -56,7 +58,7 @@ SearchPanel::SearchPanel(Screen& owner, const Options& options)
     with(column({
         kinds_,
         row({"NºRegistro", number_, gap(), "Ape. Paterno", firstSurname_, gap(), "Ape. Materno", secondSurname_, gap(),
-             "NºFicha", formNumber_, gap(), search_, stretch(), options.aside}),
+             "NºFicha", formNumber_, gap(), search_, stretch()}),
     }));
 
     kinds_.choose(-1);

@@ -21,7 +21,6 @@ public:
         RecordGrid& grid;
         const site::Register& which;
         SearchWording wording;
-        forms::Item aside; ///< Stands at the right end.
     };
 
     SearchPanel(forms::Screen& owner, const Options& options);

@@ -20,14 +20,14 @@ ExportPanel::ExportPanel(Screen& owner, const Options& options)
     Button& exportButton =
         output::addPictureButton(owner, "cmdexportar", output::Destination::Spreadsheet, [this] { write(); });
     name_.onKey(Qt::Key_Return, [&] { owner.cursor().moveTo(exportButton); });
+    // The name and the buttons on one line, so that the panel stands low under the results.
     with(column({
         prompt,
-        row({grow(name_),
-             owner.add<Button>("cmddirectorio", {.caption = "...", .action = [this] { pickDirectory(); }})}),
-        buttons(
-            {exportButton, owner.add<Button>("cmdcancelar", {.caption = "Cancelar", .action = [this] { dismiss(); }})}),
+        row({grow(name_), owner.add<Button>("cmddirectorio", {.caption = "...", .action = [this] { pickDirectory(); }}),
+             gap(18), exportButton,
+             owner.add<Button>("cmdcancelar", {.caption = "Cancelar", .action = [this] { dismiss(); }})}),
     }));
-    keepRoom(*this);
+    // Hidden, it leaves its room to the results above it.
     hide();
 }
 

@@ -52,12 +52,18 @@ GeneratorScreen::GeneratorScreen(Desk& desk, site::Site& site, Generator generat
                                healthOrganisation(site, generator_.byCause ? TopOrder::Stored : TopOrder::ByCode)})),
       preview_(addPictureButton(*this, "cmdvista", Destination::Preview, [this] { previewResult(); })),
       print_(addPictureButton(*this, "cmdimprimir", Destination::Printer, [this] { printResult(); })),
-      spreadsheet_(addPictureButton(*this, "cmdexcel", Destination::Spreadsheet, [this] { export_.open(); })),
+      spreadsheet_(addPictureButton(*this, "cmdexcel", Destination::Spreadsheet,
+                                    [this] {
+                                        pages_.bringToFront(resultsPage());
+                                        export_.open();
+                                    })),
       export_(
           add<ExportPanel>("cntexportar", {&site, [this]() -> const Crosstab& { return result_; }, &spreadsheet_})) {
     addPages();
+    // The period stands under the columns: beside the variables of births, which take two columns each, it would not
+    // fit on the smallest display. The cursor goes on from the columns to it, as ever.
     setContent(column({
-        row({rows_, columns_, grow(column({period_, grow(export_)}))}),
+        row({rows_, column({columns_, period_}), stretch()}),
         grow(pages_),
         buttons({consult_, preview_, print_, spreadsheet_,
                  add<Button>("cmdsalir", {.caption = "&Salir", .action = [this] { close(); }})}),
@@ -72,7 +78,8 @@ void GeneratorScreen::addPages() {
         cause_ = &add<PlaceLists>("CIEX", {"Jerarquia CIE 10", causeHierarchy(site_)});
         pages_.addPage("CIE 10", column({*cause_, stretch()}));
     }
-    pages_.addPage("Resultados", column({cabrep_, grow(rep01_)}));
+    // The export goes with the results that it writes, below them.
+    pages_.addPage("Resultados", column({cabrep_, grow(rep01_), export_}));
 }
 
 void GeneratorScreen::consult() {
@@ -122,7 +129,7 @@ Query GeneratorScreen::valores() const {
 void GeneratorScreen::muestraresult() {
     listIn(cabrep_, result_.cabrep, result_.cabrep.columns().size());
     listIn(rep01_, result_.rep01, 1);
-    pages_.bringToFront(generator_.byCause ? 3 : 2);
+    pages_.bringToFront(resultsPage());
     for (Button* button : {&preview_, &print_, &spreadsheet_})
         button->show();
     export_.clearName();

@@ -30,6 +30,8 @@ private:
     void ocultarbotones();
     void previewResult();
     void printResult();
+    /// The page of the results, the last.
+    [[nodiscard]] int resultsPage() const { return generator_.byCause ? 3 : 2; }
 
     site::Site& site_;
     Generator generator_;
@@ -44,7 +46,8 @@ private:
     /// Null in a generator that does not restrict by the basic cause.
     PlaceLists* cause_ = nullptr;
     forms::Grid& cabrep_ = add<forms::Grid>("cabrep", {.lines = 2});
-    forms::Grid& rep01_ = add<forms::Grid>("rep01", {.lines = 6});
+    /// Five lines at the least, so that the export fits under them on the smallest display.
+    forms::Grid& rep01_ = add<forms::Grid>("rep01", {.lines = 5});
     forms::Button& consult_ =
         add<forms::Button>("cmdconsultar", {.caption = "&Consultar", .action = [this] { consult(); }});
     forms::Button& preview_;

@@ -10,7 +10,9 @@ PlaceLists::PlaceLists(Screen& owner, const Options& options)
     : Panel({.caption = options.caption}), hierarchy_(options.hierarchy),
       levels_(owner.add<OptionGroup>("Optiongroup1", {.captions = hierarchy_.levels, .columns = 0})) {
     const QStringList labelNames{"lblDpt", "Label1", "Label2"};
-    std::vector<std::vector<Item>> cells{{"Nivel", span(levels_, 2)}};
+    // The levels stand on a line of their own, beside their label: under the lists' long labels they would not fit
+    // in a panel of half the smallest display.
+    std::vector<std::vector<Item>> cells{{span(row({"Nivel", gap(), levels_}), 3)}};
     for (int i = 0; i < whole; ++i) {
         const Line& line = lines_.emplace_back(Line{
             .label = &label(hierarchy_.labels[i], labelNames[i]),
