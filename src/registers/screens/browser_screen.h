@@ -10,7 +10,7 @@ namespace quorvane::registers {
 /// What a record list takes: as much room as a certificate, so that the window does not jump when a record is opened;
 /// and no more than the content of a screen has in the main window maximized on a display of 1024x768, the smallest
 /// that offices have, so that the list and its search stand whole there.
-constexpr QSize certificateRoom(1000, 608);
+constexpr QSize certificateRoom(976, 640);
 
 /// All that tells one register's modification or query screen from the other's.
 struct Browsing {
