@@ -33,6 +33,15 @@ std::vector<Path> changedSince(const table::Snapshot& before, const table::Snaps
     return changed;
 }
 
+/// How a refusal names the row's person: by what is on the certificate and in the lists.
+std::string personOf(const site::Register& which, const table::Row& row) {
+    const bool birth = which == births;
+    const auto cell = [&](const table::Column& column) { return text::of(row, column).toStdString(); };
+    return (birth ? "madre " : "") + cell(which.firstSurname) + " " + cell(which.secondSurname) + " " +
+           cell(which.givenNames) + (birth ? ", nacimiento del " : ", defunción del ") +
+           text::dateOf(row, which.eventDate).toString("dd/MM/yyyy").toStdString();
+}
+
 /// A point that has sent a DISA one package, and has `sent` more records in a second one, which the DISA has not had.
 class TwinRecords : public testing::TestWithParam<const site::Register*> {
 protected:
@@ -74,42 +83,58 @@ protected:
     std::vector<table::Row> rows; ///< the package's, in the order sent
 };
 
-TEST_P(TwinRecords, AnywhereInAPackageRefuseItWholeNamingBothRowsAndWriteNothing) {
+TEST_P(TwinRecords, AnywhereInAPackageRefuseItWholeNamingEveryPairByItsPersonsAndWriteNothing) {
     enum class Copy { Identical, Older, Newer };
+    using Pair = std::pair<std::size_t, std::size_t>;
     const struct {
-        std::size_t first;
-        std::size_t second;
+        std::vector<Pair> pairs;
         Copy copy;
         bool backwards = false; ///< the other rows in the order opposite to that sent
     } cases[] = {
-        {1, 2, Copy::Identical},   {1, 2, Copy::Older},           {1, sent, Copy::Identical},
-        {1, sent, Copy::Newer},    {10, 20, Copy::Older},         {10, 20, Copy::Newer},
-        {10, 20, Copy::Identical}, {sent - 1, sent, Copy::Older}, {3, 17, Copy::Newer, true},
+        {{{1, 2}}, Copy::Identical},
+        {{{1, 2}}, Copy::Older},
+        {{{1, sent}}, Copy::Identical},
+        {{{1, sent}}, Copy::Newer},
+        {{{10, 20}}, Copy::Older},
+        {{{10, 20}}, Copy::Newer},
+        {{{10, 20}}, Copy::Identical},
+        {{{sent - 1, sent}}, Copy::Older},
+        {{{3, 17}}, Copy::Newer, true},
+        {{{2, 6}, {4, 8}}, Copy::Newer},
+        {{{5, 22}, {1, 12}, {9, 10}}, Copy::Older, true},
     };
     const table::Snapshot before = tablesOf(disa);
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << "rows " << each.first << " and " << each.second << ", copy "
+        SCOPED_TRACE(testing::Message() << "rows " << testing::PrintToString(each.pairs) << ", copy "
                                         << static_cast<int>(each.copy) << (each.backwards ? ", backwards" : ""));
         std::vector<table::Row> those = rows;
         if (each.backwards)
             std::ranges::reverse(those);
-        const table::Row& original = those[each.first - 1];
-        table::Row& copy = those[each.second - 1];
-        if (each.copy == Copy::Identical) {
-            copy = original;
-        } else {
-            // Another person under the same number, changed on another day.
-            copy.copy(which.codregistr, original, which.codregistr);
-            const int days = each.copy == Copy::Older ? -1 : 1;
-            text::put(copy, which.fecmodreg, text::dateOf(original, which.fecmodreg).addDays(days));
+        for (const auto& [first, second] : each.pairs) {
+            const table::Row& original = those[first - 1];
+            table::Row& copy = those[second - 1];
+            if (each.copy == Copy::Identical) {
+                copy = original;
+            } else {
+                // Another person under the same number, changed on another day.
+                copy.copy(which.codregistr, original, which.codregistr);
+                const int days = each.copy == Copy::Older ? -1 : 1;
+                text::put(copy, which.fecmodreg, text::dateOf(original, which.fecmodreg).addDays(days));
+            }
         }
-        const std::string number(original.text(which.codregistr));
 
         const Path archive = packed(those);
-        EXPECT_THAT([&] { Reception(disa, which, archive); },
-                    refusedWith("las filas " + std::to_string(each.first) + " y " + std::to_string(each.second) +
-                                " son de un mismo registro (coddisa 01, codred 01, codmicred 02, ptodigi 03, " +
-                                "codregistr " + number + ")"));
+        for (const auto& [first, second] : each.pairs) {
+            const std::string number(those[first - 1].text(which.codregistr));
+            EXPECT_THAT([&] { Reception(disa, which, archive); },
+                        refusedWith("2 filas son de un mismo registro (coddisa 01, codred 01, codmicred 02, "
+                                    "ptodigi 03, codregistr " +
+                                    number + "):\n   " + personOf(which, those[first - 1]) + ", "));
+            EXPECT_THAT([&] { Reception(disa, which, archive); },
+                        refusedWith(personOf(which, those[first - 1]) + ", NºFicha " +
+                                    std::string(those[first - 1].text(which.serial)) + ", estado N\n   " +
+                                    personOf(which, those[second - 1]) + ", "));
+        }
         EXPECT_THAT(filesIn(disa.crutarece()), IsEmpty());
         EXPECT_THAT(changedSince(before, tablesOf(disa)), IsEmpty());
     }
