@@ -87,11 +87,26 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
     lock.save();
 }
 
-Annulment annulmentOf(const site::Register& which, const table::RowView& row) {
+namespace {
+
+/// Whether a row other than this one, neither deleted nor annulled, has its key.
+bool hasTwin(const site::Site& site, const site::Register& which, const table::RowView& row) {
+    const table::KeyExpression& key = which.byKey.key();
+    const std::string own = key.of(row);
+    const std::string_view number = row.raw(which.codregistr);
+    return site.open(which.table).count([&](const table::RowView& other) {
+        return other.raw(which.codregistr) == number && other.record() != row.record() &&
+               other.raw(which.table.estado) != state::annulled && key.of(other) == own;
+    }) > 0;
+}
+
+} // namespace
+
+Annulment annulmentOf(const site::Site& site, const site::Register& which, const table::RowView& row) {
     const auto now = row.text(which.table.estado);
     if (now == state::annulled)
         return Annulment::AlreadyAnnulled;
-    if (now == state::sent || now == state::resent || now == state::modified)
+    if ((now == state::sent || now == state::resent || now == state::modified) && !hasTwin(site, which, row))
         return Annulment::AlreadySent;
     return Annulment::Allowed;
 }
@@ -100,7 +115,7 @@ Annulment annulRecord(const site::Site& site, const site::Register& which, table
     auto lock = site.open(which.table).lock(record);
     if (!lock)
         return Annulment::HeldElsewhere;
-    const Annulment annulment = annulmentOf(which, lock->row());
+    const Annulment annulment = annulmentOf(site, which, lock->row());
     if (annulment == Annulment::Allowed) {
         lock->row().set(which.table.estado, state::annulled);
         lock->save();

@@ -23,8 +23,10 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
 
 enum class Annulment { Allowed, AlreadyAnnulled, AlreadySent, HeldElsewhere };
 
-/// What the record's state allows. Once sent it is counted upstream, where no annulment would reach it.
-[[nodiscard]] Annulment annulmentOf(const site::Register& which, const table::RowView& row);
+/// What the record's state allows. Once sent it is counted upstream, where no annulment would reach it; but when
+/// another live row carries its number, the two are certificates that this site gave one number, one of which has to be
+/// keyed again under a number of its own, and either may be annulled. A send then leaves the annulled one out.
+[[nodiscard]] Annulment annulmentOf(const site::Site& site, const site::Register& which, const table::RowView& row);
 
 /// Annuls the record if the state that it has under the lock allows it.
 [[nodiscard]] Annulment annulRecord(const site::Site& site, const site::Register& which, table::RecordNumber record);

@@ -96,6 +96,32 @@ TEST_F(KeepingTest, OnlyARecordNeverSentIsAnnulled) {
     EXPECT_THAT(site.column(deaths.table, deaths.table.estado), ElementsAre("A", "A", "E", "R", "M", "A"));
 }
 
+// Two certificates that were given one number, sent or not: one of them is keyed again, so either may be annulled,
+// but not the last live one of the number, nor a record of another number.
+TEST_F(KeepingTest, ASentRecordIsAnnulledOnlyWhileAnotherLiveRowCarriesItsNumber) {
+    using enum Annulment;
+    const struct {
+        std::vector<const char*> states; ///< of rows of one number, the first annulled then
+        std::vector<Annulment> outcomes; ///< of annulling each in turn
+    } cases[] = {
+        {{"E", "E"}, {Allowed, AlreadySent}},         {{"E", "N"}, {Allowed, Allowed}},
+        {{"N", "E"}, {Allowed, AlreadySent}},         {{"R", "M"}, {Allowed, AlreadySent}},
+        {{"M", "A"}, {AlreadySent, AlreadyAnnulled}}, {{"E", "E", "R"}, {Allowed, Allowed, AlreadySent}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.states));
+        std::vector<table::RecordNumber> twins{site.addRecord(deaths, {{deaths.table.estado, each.states[0]}})};
+        const QString number = site.cell(deaths.table, twins[0], deaths.codregistr);
+        for (std::size_t at = 1; at < each.states.size(); ++at)
+            twins.push_back(
+                site.addRecord(deaths, {{deaths.table.estado, each.states[at]}, {deaths.codregistr, number}}));
+        const auto other = site.addRecord(deaths, {{deaths.table.estado, "E"}});
+        for (std::size_t at = 0; at < twins.size(); ++at)
+            EXPECT_EQ(annulRecord(site, deaths, twins[at]), each.outcomes[at]) << at;
+        EXPECT_EQ(annulRecord(site, deaths, other), AlreadySent);
+    }
+}
+
 TEST_F(KeepingTest, AFormNumberHasNineDigitsADisaAndNoOtherRecord) {
     const auto annulled = site.addRecord(births, {{nacidviv.numformat, "010000001"}, {nacidviv.estado, "A"}});
     const std::pair<const char*, const char*> cases[] = {
