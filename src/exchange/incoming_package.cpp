@@ -136,7 +136,7 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
         constexpr auto same = ArrivedTable::Columns::Same;
         ArrivedTable records(data, which.table, same, files);
         refuseTwins(which, records, keys);
-        return {firstRowOf({log, which.sendLog, same, files}), std::move(records)};
+        return {firstRowOf({log, which.sendLog, same, files}), std::move(records), keys.count()};
     } catch (...) {
         // Nothing of a package that is refused stays behind, however large it is.
         removeUnpacked(files, {data, log});

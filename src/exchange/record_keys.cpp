@@ -70,6 +70,7 @@ RecordKeys::RecordKeys(const table::KeyExpression& key, std::filesystem::path sc
       files_(files), run_(std::max<std::size_t>(run, 1)) {}
 
 void RecordKeys::add(const table::RowView& record, std::uint32_t place) {
+    ++count_;
     const std::size_t at = entries_.size();
     entries_.resize(at + entrySize_);
     key_.write(record, entries_.data() + at);

@@ -38,6 +38,9 @@ public:
     /// that memory stays bounded however many there are. Nothing when each comes once. Called once, at the end.
     AllTwins twins(std::size_t records, std::size_t places);
 
+    /// How many keys have been given.
+    std::uint64_t count() const { return count_; }
+
     /// What the scratch file takes on the disk, at most, for the keys of that many rows.
     std::uint64_t scratchFor(std::uint64_t rows) const;
 
@@ -62,6 +65,7 @@ private:
     std::string entries_; ///< those of the run under way
     std::optional<ScratchFile> scratch_;
     std::vector<Run> runs_;
+    std::uint64_t count_ = 0;
 };
 
 } // namespace quorvane::exchange

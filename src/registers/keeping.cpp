@@ -89,15 +89,24 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
 
 namespace {
 
-/// Whether a row other than this one, neither deleted nor annulled, has its key.
-bool hasTwin(const site::Site& site, const site::Register& which, const table::RowView& row) {
+/// The other rows, neither deleted nor annulled, that have this one's key.
+std::vector<table::RecordNumber> twinsOf(const site::Site& site, const site::Register& which,
+                                         const table::RowView& row) {
     const table::KeyExpression& key = which.byKey.key();
     const std::string own = key.of(row);
     const std::string_view number = row.raw(which.codregistr);
-    return site.open(which.table).count([&](const table::RowView& other) {
-        return other.raw(which.codregistr) == number && other.record() != row.record() &&
-               other.raw(which.table.estado) != state::annulled && key.of(other) == own;
-    }) > 0;
+    std::vector<table::RecordNumber> twins;
+    site.open(which.table).scan([&](const table::RowView& other) {
+        if (other.raw(which.codregistr) == number && other.record() != row.record() &&
+            other.raw(which.table.estado) != state::annulled && key.of(other) == own)
+            twins.push_back(other.record());
+    });
+    return twins;
+}
+
+bool wasSent(const site::Register& which, const table::RowView& row) {
+    const auto now = row.text(which.table.estado);
+    return now == state::sent || now == state::resent || now == state::modified;
 }
 
 } // namespace
@@ -106,20 +115,34 @@ Annulment annulmentOf(const site::Site& site, const site::Register& which, const
     const auto now = row.text(which.table.estado);
     if (now == state::annulled)
         return Annulment::AlreadyAnnulled;
-    if ((now == state::sent || now == state::resent || now == state::modified) && !hasTwin(site, which, row))
+    if (wasSent(which, row) && twinsOf(site, which, row).empty())
         return Annulment::AlreadySent;
     return Annulment::Allowed;
 }
 
 Annulment annulRecord(const site::Site& site, const site::Register& which, table::RecordNumber record) {
-    auto lock = site.open(which.table).lock(record);
+    table::Table records = site.open(which.table);
+    auto lock = records.lock(record);
     if (!lock)
         return Annulment::HeldElsewhere;
     const Annulment annulment = annulmentOf(site, which, lock->row());
-    if (annulment == Annulment::Allowed) {
-        lock->row().set(which.table.estado, state::annulled);
-        lock->save();
+    if (annulment != Annulment::Allowed)
+        return annulment;
+    // Above, the number may stand for the person annulled here, brought by an earlier package. The one that keeps it
+    // is then changed today, so that it travels again and takes that place however the days of the two lie.
+    if (wasSent(which, lock->row())) {
+        std::vector<table::RowLock> twins;
+        for (const table::RecordNumber twin : twinsOf(site, which, lock->row())) {
+            auto other = records.lock(twin);
+            if (!other)
+                return Annulment::HeldElsewhere;
+            twins.push_back(std::move(*other));
+        }
+        for (table::RowLock& twin : twins)
+            rewriteRecord(site, which, twin);
     }
+    lock->row().set(which.table.estado, state::annulled);
+    lock->save();
     return annulment;
 }
 
