@@ -12,36 +12,6 @@ using testing::IsEmpty;
 
 constexpr table::RecordNumber sent = 25;
 
-/// The tables of an installation, byte for byte: every file of its data directory but those of `Recep`, which the
-/// next work empties anyway.
-table::Snapshot tablesOf(const Office& office) {
-    table::Snapshot tables = table::snapshotOf(office.crutadata());
-    const Path recep = office.crutarece().lexically_relative(office.crutadata());
-    std::erase_if(tables, [&](const auto& file) { return *file.first.begin() == recep; });
-    return tables;
-}
-
-/// The files that are not as they were.
-std::vector<Path> changedSince(const table::Snapshot& before, const table::Snapshot& now) {
-    std::vector<Path> changed;
-    for (const auto& [file, bytes] : now)
-        if (const auto earlier = before.find(file); earlier == before.end() || earlier->second != bytes)
-            changed.push_back(file);
-    for (const auto& [file, bytes] : before)
-        if (!now.contains(file))
-            changed.push_back(file);
-    return changed;
-}
-
-/// How a refusal names the row's person: by what is on the certificate and in the lists.
-std::string personOf(const site::Register& which, const table::Row& row) {
-    const bool birth = which == births;
-    const auto cell = [&](const table::Column& column) { return text::of(row, column).toStdString(); };
-    return (birth ? "madre " : "") + cell(which.firstSurname) + " " + cell(which.secondSurname) + " " +
-           cell(which.givenNames) + (birth ? ", nacimiento del " : ", defunción del ") +
-           text::dateOf(row, which.eventDate).toString("dd/MM/yyyy").toStdString();
-}
-
 /// A point that has sent a DISA one package, and has `sent` more records in a second one, which the DISA has not had.
 class TwinRecords : public testing::TestWithParam<const site::Register*> {
 protected:

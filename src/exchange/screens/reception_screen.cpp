@@ -31,6 +31,8 @@ ReceptionScreen::ReceptionScreen(Desk& desk, const site::Site& site, const site:
         stretch(),
     }));
     bar_.hide();
+    disagreement_.setWordWrap(true);
+    disagreement_.hide();
     enter(Phase::Choosing);
 }
 
