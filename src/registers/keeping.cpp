@@ -26,16 +26,21 @@ void markAsNew(const site::Site& site, const site::Register& which, table::Row& 
     row.copy(which.keyingDate, row, which.fecmodreg);
 }
 
-/// Only the birth register promises that a new record's form number is its own.
-bool repeatsForm(const site::Register& which, table::Batch& batch, const table::Row& row) {
-    return which == site::births && !row.blank(which.serial) && batch.find(which.bySerial, row.text(which.serial));
+/// Only the birth register promises that a new record's form number is its own. Nobody else writes while the batch
+/// lives, so the table's cursor sees what the batch would.
+bool repeatsForm(const site::Register& which, const table::Table& records, const table::Row& row) {
+    if (which != site::births || row.blank(which.serial))
+        return false;
+    table::Cursor others = records.cursor(which.bySerial);
+    others.setFilter([&](const table::RowView& other) { return !isAnnulledTwin(records, which, other); });
+    return others.seek(row.text(which.serial));
 }
 
 /// False, and nothing stored, when another workstation stored the form first.
 bool store(const site::Register& which, table::Table& records, const table::Row& row) {
     // Inside a batch nobody else can store the form between the look and the append.
     table::Batch batch = records.batch();
-    if (repeatsForm(which, batch, row))
+    if (repeatsForm(which, records, row))
         return false;
     batch.append(row);
     batch.commit();
@@ -90,13 +95,13 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
 namespace {
 
 /// The other rows, neither deleted nor annulled, that have this one's key.
-std::vector<table::RecordNumber> twinsOf(const site::Site& site, const site::Register& which,
+std::vector<table::RecordNumber> twinsOf(const table::Table& records, const site::Register& which,
                                          const table::RowView& row) {
     const table::KeyExpression& key = which.byKey.key();
     const std::string own = key.of(row);
     const std::string_view number = row.raw(which.codregistr);
     std::vector<table::RecordNumber> twins;
-    site.open(which.table).scan([&](const table::RowView& other) {
+    records.scan([&](const table::RowView& other) {
         if (other.raw(which.codregistr) == number && other.record() != row.record() &&
             other.raw(which.table.estado) != state::annulled && key.of(other) == own)
             twins.push_back(other.record());
@@ -111,11 +116,15 @@ bool wasSent(const site::Register& which, const table::RowView& row) {
 
 } // namespace
 
+bool isAnnulledTwin(const table::Table& records, const site::Register& which, const table::RowView& row) {
+    return row.raw(which.table.estado) == state::annulled && !twinsOf(records, which, row).empty();
+}
+
 Annulment annulmentOf(const site::Site& site, const site::Register& which, const table::RowView& row) {
     const auto now = row.text(which.table.estado);
     if (now == state::annulled)
         return Annulment::AlreadyAnnulled;
-    if (wasSent(which, row) && twinsOf(site, which, row).empty())
+    if (wasSent(which, row) && twinsOf(site.open(which.table), which, row).empty())
         return Annulment::AlreadySent;
     return Annulment::Allowed;
 }
@@ -132,7 +141,7 @@ Annulment annulRecord(const site::Site& site, const site::Register& which, table
     // is then changed today, so that it travels again and takes that place however the days of the two lie.
     if (wasSent(which, lock->row())) {
         std::vector<table::RowLock> twins;
-        for (const table::RecordNumber twin : twinsOf(site, which, lock->row())) {
+        for (const table::RecordNumber twin : twinsOf(records, which, lock->row())) {
             auto other = records.lock(twin);
             if (!other)
                 return Annulment::HeldElsewhere;

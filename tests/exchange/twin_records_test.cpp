@@ -112,6 +112,32 @@ TEST_P(TwinRecords, AnywhereInAPackageRefuseItWholeNamingEveryPairByItsPersonsAn
     EXPECT_EQ(disa.rows(which.table).size(), 5U);
 }
 
+// A package that carries other than its log row says, short or long, is told; it is merged as it stands.
+TEST_P(TwinRecords, ACountThatDisagreesWithTheRowsIsToldInWords) {
+    const struct {
+        std::size_t dropped;
+        std::size_t added;
+        std::string told;
+    } cases[] = {
+        {0, 0, ""},
+        {1, 0, "El envío dice traer 25 registros y trae 24: se procesarán los que trae."},
+        {sent, 0, "El envío dice traer 25 registros y trae 0: se procesarán los que trae."},
+        {0, 1, "El envío dice traer 25 registros y trae 26: se procesarán los que trae."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        std::vector<table::Row> those(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(each.dropped));
+        if (each.added > 0)
+            those.push_back(point.open(which.table).read(1));
+        const Reception reception(disa, which, packed(those));
+        EXPECT_EQ(reception.carried(), those.size());
+        if (each.told.empty())
+            EXPECT_EQ(reception.countDisagreement(), "");
+        else
+            EXPECT_THAT(reception.countDisagreement(), testing::StartsWith(each.told));
+    }
+}
+
 // A check that only compared neighbours, or kept the first of a run, would let some of these through or refuse them.
 TEST_P(TwinRecords, AllOfDifferentRecordsInAnyOrderAreMergedWhole) {
     std::vector<table::Row> backwards = rows, interleaved;

@@ -154,5 +154,25 @@ TEST_F(KeepingTest, AFormNumberHasNineDigitsADisaAndNoOtherRecord) {
     EXPECT_TRUE(checkFormNumber(site, births, "010000001", annulled).passes);
 }
 
+// Of two certificates given one number, the one annulled is keyed again as it stands on its paper.
+TEST_F(KeepingTest, TheFormOfAnAnnulledTwinIsFreeForItsCertificateKeyedAgain) {
+    for (const site::Register* which : {&births, &deaths}) {
+        SCOPED_TRACE(which->table.name());
+        const auto kept = site.addRecord(*which, {{which->serial, "010000002"}, {which->table.estado, "E"}});
+        const QString number = site.cell(which->table, kept, which->codregistr);
+        const auto twin = site.addRecord(
+            *which, {{which->serial, "010000003"}, {which->table.estado, "E"}, {which->codregistr, number}});
+        EXPECT_EQ(checkFormNumber(site, *which, "010000003").lines(), "Numero de Ficha ya existe");
+        ASSERT_EQ(annulRecord(site, *which, twin), Annulment::Allowed);
+        EXPECT_TRUE(checkFormNumber(site, *which, "010000003").passes);
+        EXPECT_EQ(checkFormNumber(site, *which, "010000002").lines(), "Numero de Ficha ya existe");
+
+        table::Row again(which->table);
+        again.set(which->serial, "010000003");
+        EXPECT_EQ(appendRecord(site, *which, again), Appending::Done);
+        EXPECT_EQ(checkFormNumber(site, *which, "010000003").lines(), "Numero de Ficha ya existe");
+    }
+}
+
 } // namespace
 } // namespace quorvane::registers
