@@ -13,9 +13,8 @@ void refuseTwins(const site::Register& which, const FoundTwins& twins) {
         return;
     throw Stopped("No se generó el envío: hay certificados con un mismo número de registro.\n" +
                   describeTwins(which, twins.named, twins.more) +
-                  "Anule en \"Eliminar Registro\" el que se digitará de nuevo: el que está en estado N, o si todos "
-                  "fueron enviados, el que la oficina de destino no tiene con ese número. Digítelo de nuevo en "
-                  "\"Nuevo Registro\" y genere otra vez el envío.");
+                  "Anule en \"Eliminar Registro\" uno de los dos, el que se digitará de nuevo; digítelo en \"Nuevo "
+                  "Registro\", que le dará otro número, y genere otra vez el envío.");
 }
 
 } // namespace
