@@ -1,6 +1,7 @@
 #include "exchange/sending_twins.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 // Two live rows of one key are two certificates that this site gave one number: two workstations on a share without
@@ -14,6 +15,59 @@ namespace quorvane::exchange {
 namespace {
 
 constexpr std::size_t rowsNamed = 10;
+
+/// A record number of eight digits as a number; nothing when it is not one.
+std::optional<std::uint32_t> numberOf(std::string_view digits) {
+    if (digits.empty() || digits.size() > 9)
+        return std::nullopt;
+    std::uint32_t number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + static_cast<std::uint32_t>(digit - '0');
+    }
+    return number;
+}
+
+/// Most rows of a register are not among those chosen, and their record numbers alone say so, before any key is made:
+/// those chosen are mostly the latest, in a short span of numbers.
+class ChosenNumbers {
+public:
+    /// The record number is the last part of each key.
+    ChosenNumbers(const site::Register& which, const std::vector<std::string>& keys) : which_(which) {
+        const table::KeyExpression& key = which.byKey.key();
+        const std::size_t width = key.parts().back().width;
+        std::vector<std::uint32_t> numbers;
+        for (const std::string& chosen : keys) {
+            const auto number = numberOf(std::string_view(chosen).substr(key.size() - width));
+            if (!number)
+                return;
+            numbers.push_back(*number);
+        }
+        if (numbers.empty())
+            return;
+        const auto [lowest, highest] = std::ranges::minmax(numbers);
+        lowest_ = lowest;
+        taken_.assign(std::size_t{highest} - lowest + 1, false);
+        for (const std::uint32_t number : numbers)
+            taken_[number - lowest] = true;
+        sifts_ = true;
+    }
+
+    /// Whether the row may be one of theirs: false only when it cannot be.
+    bool mayBe(const table::RowView& row) const {
+        if (!sifts_)
+            return true;
+        const auto number = numberOf(row.raw(which_.codregistr));
+        return !number || (*number >= lowest_ && *number - lowest_ < taken_.size() && taken_[*number - lowest_]);
+    }
+
+private:
+    const site::Register& which_;
+    bool sifts_ = false;
+    std::uint32_t lowest_ = 0;
+    std::vector<bool> taken_;
+};
 
 struct RowsOfKey {
     std::vector<table::RecordNumber> live;
@@ -29,8 +83,11 @@ FoundTwins takeOutAnnulledTwins(const table::Table& records, const site::Registe
         byKey.try_emplace(key);
 
     const table::KeyExpression& key = which.byKey.key();
+    const ChosenNumbers numbers(which, selection.keys);
     std::string probe(key.size(), '\0');
     records.scan([&](const table::RowView& row) {
+        if (!numbers.mayBe(row))
+            return;
         key.write(row, probe.data());
         const auto found = byKey.find(probe);
         if (found == byKey.end())
