@@ -1,9 +1,11 @@
 #include "exchange/incoming_package.h"
 
 #include "exchange/record_keys.h"
+#include "exchange/twin_rows.h"
 #include "exchange/zip/reader.h"
 
 #include <algorithm>
+#include <map>
 
 namespace quorvane::exchange {
 namespace {
@@ -97,25 +99,29 @@ private:
     std::size_t place_ = 0;
 };
 
-/// The codes of a record's key, as the sender's table names them, so that the sender can find the rows.
-std::string codesOf(const table::KeyExpression& key, std::string_view bytes) {
-    std::string codes;
-    for (const table::KeyExpression::Part& part : key.parts()) {
-        codes.append(codes.empty() ? "" : ", ").append(part.column.name()).append(" ");
-        codes.append(bytes.substr(0, part.width));
-        bytes.remove_prefix(part.width);
-    }
-    return codes;
-}
-
-/// Two rows of one record are two certificates that the sender gave one number: the merge would keep one of them.
-void refuseTwins(const site::Register& which, const Path& data, RecordKeys& keys) {
-    if (const auto twins = keys.twins())
-        throw table::Error(table::Error::Kind::Damaged, data,
-                           "las filas " + std::to_string(twins->first) + " y " + std::to_string(twins->second) +
-                               " son de un mismo registro (" + codesOf(which.byKey.key(), twins->key) +
-                               ");\n uno de los dos certificados debe tomar otro número, y debera ejecutarse un" +
-                               " reenvio en el lugar de Origen");
+/// Two rows of one record are two certificates that the sender gave one number: the merge would keep one of them. The
+/// sender finds them by the persons, not by where the package holds them, as its own send names them.
+void refuseTwins(const site::Register& which, const ArrivedTable& arrived, RecordKeys& keys) {
+    const RecordKeys::AllTwins twins = keys.twins(twinsNamed, twinsNamed);
+    if (!twins.any())
+        return;
+    std::map<std::uint32_t, table::Row*> wanted;
+    std::vector<TwinRows> named;
+    for (const RecordKeys::Twins& twin : twins.named)
+        named.push_back({.key = twin.key,
+                         .rows = std::vector<table::Row>(twin.places.size(), table::Row(which.table)),
+                         .count = twin.count});
+    for (std::size_t record = 0; record < named.size(); ++record)
+        for (std::size_t at = 0; at < twins.named[record].places.size(); ++at)
+            wanted[twins.named[record].places[at]] = &named[record].rows[at];
+    std::uint32_t place = 0;
+    arrived.scan({}, Stage::Checking, [&](const table::RowView& row) {
+        if (const auto found = wanted.find(++place); found != wanted.end())
+            *found->second = table::Row(row);
+    });
+    arrived.refuse(describeTwins(which, named, twins.more) +
+                   "uno de los dos certificados debe tomar otro número, y debera ejecutarse un" +
+                   " reenvio en el lugar de Origen");
 }
 
 } // namespace
@@ -127,9 +133,10 @@ IncomingPackage IncomingPackage::unpack(const site::Register& which, const Sourc
     RecordKeys keys(which.byKey.key(), Path(data) += ".claves", files);
     extract(source, data, log, files, progress, keys, RecordCheck(which, data, keys));
     try {
-        refuseTwins(which, data, keys);
         constexpr auto same = ArrivedTable::Columns::Same;
-        return {firstRowOf({log, which.sendLog, same, files}), {data, which.table, same, files}};
+        ArrivedTable records(data, which.table, same, files);
+        refuseTwins(which, records, keys);
+        return {firstRowOf({log, which.sendLog, same, files}), std::move(records), keys.count()};
     } catch (...) {
         // Nothing of a package that is refused stays behind, however large it is.
         removeUnpacked(files, {data, log});

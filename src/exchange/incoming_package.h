@@ -26,13 +26,16 @@ public:
     /// What the sender says of it, as a row of the send log.
     const table::Row& logRow() const { return logRow_; }
     const ArrivedTable& records() const { return records_; }
+    /// How many records it carries: its rows that are not deleted.
+    std::uint64_t carried() const { return carried_; }
 
 private:
-    IncomingPackage(table::Row logRow, ArrivedTable records)
-        : logRow_(std::move(logRow)), records_(std::move(records)) {}
+    IncomingPackage(table::Row logRow, ArrivedTable records, std::uint64_t carried)
+        : logRow_(std::move(logRow)), records_(std::move(records)), carried_(carried) {}
 
     table::Row logRow_;
     ArrivedTable records_;
+    std::uint64_t carried_;
 };
 
 } // namespace quorvane::exchange

@@ -1,8 +1,23 @@
 #include "exchange/outgoing_package.h"
 
+#include "exchange/sending_twins.h"
 #include "exchange/zip/writer.h"
 
 namespace quorvane::exchange {
+
+namespace {
+
+/// Refuses the send, before anything is written, when it would carry a record whose number another live row carries.
+void refuseTwins(const site::Register& which, const FoundTwins& twins) {
+    if (!twins.any())
+        return;
+    throw Stopped("No se generó el envío: hay certificados con un mismo número de registro.\n" +
+                  describeTwins(which, twins.named, twins.more) +
+                  "Anule en \"Eliminar Registro\" uno de los dos, el que se digitará de nuevo; digítelo en \"Nuevo "
+                  "Registro\", que le dará otro número, y genere otra vez el envío.");
+}
+
+} // namespace
 
 OutgoingPackage::OutgoingPackage(const Dispatch& dispatch, Contents contents)
     : dispatch_(dispatch), which_(dispatch.which), contents_(std::move(contents)), area_(dispatch.site),
@@ -55,7 +70,8 @@ table::Row& OutgoingPackage::stamp(table::Row& record) const {
 table::Table OutgoingPackage::writeRecords() {
     // An empty batch keeps writers waiting, so that no record changes between being chosen and being copied.
     auto still = records_.batch();
-    const Selection selection = select(records_, contents_.choice);
+    Selection selection = select(records_, contents_.choice, &which_.byKey.key());
+    refuseTwins(which_, takeOutAnnulledTwins(records_, which_, selection));
     Meter meter(dispatch_.progress, Stage::Copying, selection.records.size());
     const table::Layout& columns = which_.table;
     auto data = table::Table::create(area_.recep() / text::toPath(name_.dataTable()), columns, dispatch_.site.files());
@@ -88,6 +104,9 @@ void OutgoingPackage::sign(table::Row& logRow) const {
     text::put(logRow, log.ptodig, sender.glo_cptodig);
     text::put(logRow, log.usuario, dispatch_.site.user().glo_codusu);
     text::put(logRow, log.nombrearch, name_.base);
+    // What it carries, whatever an earlier package of the same records said: above, the reception sets one against
+    // the other.
+    logRow.set(log.cantreg, size());
 }
 
 std::filesystem::path OutgoingPackage::writeLogTable(const table::Row& logRow) const {

@@ -20,14 +20,16 @@ public:
         std::string_view stateAfter; ///< empty when the records stay as they are
     };
 
-    /// Takes the work area and writes the data table there. Throws Stopped when no record is chosen.
+    /// Takes the work area and writes the data table there. Throws Stopped when no record is chosen, and, before the
+    /// table is written, when one of them has its key on another live row of the register (sending_twins.h).
     OutgoingPackage(const Dispatch& dispatch, Contents contents);
 
     std::size_t size() const { return travelling_.size(); }
     const std::string& lowestNumber() const { return lowestNumber_; }
     const std::string& highestNumber() const { return highestNumber_; }
 
-    /// `logRow` says what the package holds; who made it, when and under what name is filled in here.
+    /// `logRow` says what the package holds; who made it, when, under what name and how many records it carries is
+    /// filled in here.
     SentPackage send(table::Row logRow);
 
 private:

@@ -63,6 +63,15 @@ IncomingPackage Reception::unpack(const std::filesystem::path& archive, const Pr
     return IncomingPackage::unpack(which_, {archive, name_, area_.recep(), takes}, site_.files(), progress);
 }
 
+// A sender that counted what it meant to send, not what it sent, would have the office take a short package for a whole
+// one: what is missing is told in words, beside the count, before anything is merged.
+std::string Reception::countDisagreement() const {
+    if (announced() >= 0 && static_cast<std::uint64_t>(announced()) == carried())
+        return {};
+    return "El envío dice traer " + std::to_string(announced()) + " registros y trae " + std::to_string(carried()) +
+           ": se procesarán los que trae. Pida al lugar de Origen que revise el envío.";
+}
+
 bool Reception::fromThisSite() const {
     const site::SendLog& log = which_.sendLog;
     const site::Identity& own = site_.identity();

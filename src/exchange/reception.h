@@ -37,6 +37,10 @@ public:
     /// The sender's row of the send log.
     const table::Row& logRow() const { return package_.logRow(); }
     qint64 announced() const { return logRow().integer(which_.sendLog.cantreg); }
+    /// How many records the package carries, whatever its log row says.
+    std::uint64_t carried() const { return package_.carried(); }
+    /// What the clerk is told when the two disagree: empty when they agree.
+    std::string countDisagreement() const;
 
     /// Whether the sender has this site's own four codes: its records are then this office's own.
     bool fromThisSite() const;

@@ -11,7 +11,8 @@
 // would find the first one's copy: it would overwrite it, and one person would be gone, here and at every level above,
 // with the package counted whole; or, being older, it would be left out without a word. Two rows of one key are two
 // certificates given one number at the sender (two workstations on a share, a damaged copy), and only the sender can
-// tell them apart. So the package is refused whole before anything is merged, naming both rows.
+// tell them apart. So the package is refused whole before anything is merged, naming every such record, so that the
+// sender mends them all in one round; beyond a few it counts them, which keeps the memory bounded.
 //
 // The keys are gathered as the rows are unpacked, each with its place. Sorted, two rows of one key stand side by side,
 // the earlier first. A point's package is a few thousand rows in key order, which is sorted at once in memory; a hash
@@ -69,6 +70,7 @@ RecordKeys::RecordKeys(const table::KeyExpression& key, std::filesystem::path sc
       files_(files), run_(std::max<std::size_t>(run, 1)) {}
 
 void RecordKeys::add(const table::RowView& record, std::uint32_t place) {
+    ++count_;
     const std::size_t at = entries_.size();
     entries_.resize(at + entrySize_);
     key_.write(record, entries_.data() + at);
@@ -119,25 +121,54 @@ void RecordKeys::writeRun() {
     entries_.clear();
 }
 
-void RecordKeys::consider(std::string_view earlier, std::string_view later, std::optional<Twins>& found) const {
-    if (earlier.empty() || earlier.substr(0, keySize_) != later.substr(0, keySize_))
-        return;
-    const std::uint32_t second = placeOf(later);
-    if (!found || second < found->second)
-        found = Twins{std::string(later.substr(0, keySize_)), placeOf(earlier), second};
-}
+/// Takes the entries in the order of their keys, and keeps the records that come more than once.
+class RecordKeys::Gathering {
+public:
+    Gathering(const RecordKeys& keys, std::size_t records, std::size_t places)
+        : keys_(keys), records_(records), places_(places) {}
 
-std::optional<RecordKeys::Twins> RecordKeys::twins() {
-    std::optional<Twins> found;
-    if (runs_.empty()) {
-        std::string_view earlier;
-        for (const std::uint32_t number : sortedRun()) {
-            const std::string_view entry =
-                std::string_view(entries_).substr(std::size_t{number} * entrySize_, entrySize_);
-            consider(earlier, entry, found);
-            earlier = entry;
+    void take(std::string_view entry) {
+        const std::string_view key = entry.substr(0, keys_.keySize_);
+        if (count_ == 0 || key != std::string_view(current_.key)) {
+            close();
+            current_ = {std::string(key), {}, 0};
         }
-        return found;
+        if (current_.places.size() < places_)
+            current_.places.push_back(keys_.placeOf(entry));
+        ++count_;
+    }
+
+    AllTwins done() {
+        close();
+        return std::move(found_);
+    }
+
+private:
+    void close() {
+        if (count_ > 1) {
+            current_.count = count_;
+            if (found_.named.size() < records_)
+                found_.named.push_back(std::move(current_));
+            else
+                ++found_.more;
+        }
+        count_ = 0;
+    }
+
+    const RecordKeys& keys_;
+    std::size_t records_;
+    std::size_t places_;
+    Twins current_;
+    std::uint64_t count_ = 0;
+    AllTwins found_;
+};
+
+RecordKeys::AllTwins RecordKeys::twins(std::size_t records, std::size_t places) {
+    Gathering found(*this, records, places);
+    if (runs_.empty()) {
+        for (const std::uint32_t number : sortedRun())
+            found.take(std::string_view(entries_).substr(std::size_t{number} * entrySize_, entrySize_));
+        return found.done();
     }
     if (!entries_.empty())
         writeRun();
@@ -153,17 +184,15 @@ std::optional<RecordKeys::Twins> RecordKeys::twins() {
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(after)> next(after);
     for (std::size_t reader = 0; reader < readers.size(); ++reader)
         next.push(reader);
-    std::string earlier;
     while (!next.empty()) {
         RunReader& reader = readers[next.top()];
         next.pop();
-        consider(earlier, reader.entry(), found);
-        earlier = reader.entry();
+        found.take(reader.entry());
         reader.advance();
         if (!reader.done())
             next.push(static_cast<std::size_t>(&reader - readers.data()));
     }
-    return found;
+    return found.done();
 }
 
 std::uint64_t RecordKeys::scratchFor(std::uint64_t rows) const {

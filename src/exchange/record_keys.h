@@ -11,11 +11,18 @@ namespace quorvane::exchange {
 /// memory is bounded whatever the package's size: beyond a run of keys, they go to a scratch file. See the .cpp.
 class RecordKeys {
 public:
-    /// Two rows of one key, by their places.
+    /// The rows of one key, by their places.
     struct Twins {
         std::string key;
-        std::uint32_t first = 0;
-        std::uint32_t second = 0;
+        std::vector<std::uint32_t> places; ///< the first ones, rising
+        std::uint64_t count = 0;           ///< of every row of the key
+    };
+    /// The records that come more than once, in the order of their keys: so many of them named, and the rest counted.
+    struct AllTwins {
+        std::vector<Twins> named;
+        std::uint64_t more = 0;
+
+        bool any() const { return !named.empty(); }
     };
 
     /// How many keys are sorted in memory at once.
@@ -27,9 +34,12 @@ public:
 
     /// The key of the row at that place, which is greater than any given before.
     void add(const table::RowView& record, std::uint32_t place);
-    /// Of the records that come more than once, the one that comes twice first: the two earliest rows of the record
-    /// whose second row comes before any other record's. Nothing when each comes once. Called once, at the end.
-    std::optional<Twins> twins();
+    /// Every record that comes more than once: the first `records` of them with their first `places` places each, so
+    /// that memory stays bounded however many there are. Nothing when each comes once. Called once, at the end.
+    AllTwins twins(std::size_t records, std::size_t places);
+
+    /// How many keys have been given.
+    std::uint64_t count() const { return count_; }
 
     /// What the scratch file takes on the disk, at most, for the keys of that many rows.
     std::uint64_t scratchFor(std::uint64_t rows) const;
@@ -40,10 +50,10 @@ private:
         std::uint64_t count;
     };
     class RunReader;
+    class Gathering;
 
     std::vector<std::uint32_t> sortedRun() const;
     void writeRun();
-    void consider(std::string_view earlier, std::string_view later, std::optional<Twins>& found) const;
     std::uint32_t placeOf(std::string_view entry) const;
 
     const table::KeyExpression& key_;
@@ -55,6 +65,7 @@ private:
     std::string entries_; ///< those of the run under way
     std::optional<ScratchFile> scratch_;
     std::vector<Run> runs_;
+    std::uint64_t count_ = 0;
 };
 
 } // namespace quorvane::exchange

@@ -34,19 +34,23 @@ Choice recordsOfPackage(const site::Register& which, qint64 number) {
 }
 
 // Few records are due in a large register: scanning it and sorting those is far quicker than walking a tag.
-Selection select(const table::Table& records, const Choice& choice) {
-    std::vector<std::pair<QDate, table::RecordNumber>> chosen;
+Selection select(const table::Table& records, const Choice& choice, const table::KeyExpression* keyed) {
+    std::vector<std::tuple<QDate, table::RecordNumber, std::string>> chosen;
     records.scan([&](const table::RowView& row) {
         if (choice.takes(row))
-            chosen.emplace_back(choice.orderedBy ? text::dateOf(row, choice.orderedBy) : QDate(), row.record());
+            chosen.emplace_back(choice.orderedBy ? text::dateOf(row, choice.orderedBy) : QDate(), row.record(),
+                                keyed ? keyed->of(row) : std::string());
     });
-    std::ranges::sort(chosen);
+    std::ranges::sort(chosen, {}, [](const auto& each) { return std::pair(std::get<0>(each), std::get<1>(each)); });
 
     Selection selection;
-    for (const auto& [day, record] : chosen)
+    for (auto& [day, record, key] : chosen) {
         selection.records.push_back(record);
+        if (keyed)
+            selection.keys.push_back(std::move(key));
+    }
     if (!chosen.empty())
-        selection.period = {chosen.front().first, chosen.back().first};
+        selection.period = {std::get<0>(chosen.front()), std::get<0>(chosen.back())};
     return selection;
 }
 

@@ -25,10 +25,11 @@ Choice recordsOfPackage(const site::Register& which, qint64 number);
 /// The chosen records as they stood at one moment.
 struct Selection {
     std::vector<table::RecordNumber> records;
-    Period period; ///< of the date that orders them
+    Period period;                 ///< of the date that orders them
+    std::vector<std::string> keys; ///< of each record, in the same order, when the key was asked for
 };
 
-Selection select(const table::Table& records, const Choice& choice);
+Selection select(const table::Table& records, const Choice& choice, const table::KeyExpression* keyed = nullptr);
 
 /// How many records have left this site at least once, or arrived as such.
 std::size_t countSent(const site::Site& site, const site::Register& which);

@@ -5,12 +5,11 @@
 namespace quorvane::exchange {
 namespace {
 
-table::Row logRowOf(const OutgoingPackage& package, const site::SendLog& log, std::string_view kind,
-                    const Period& period) {
+table::Row logRowOf(const site::SendLog& log, std::string_view kind, const Period& period) {
     table::Row row(log);
     text::put(row, log.fecini, period.first);
     text::put(row, log.fecfin, period.last);
-    return row.set(log.cantreg, package.size()).set(log.estado, kind);
+    return row.set(log.estado, kind);
 }
 
 } // namespace
@@ -20,13 +19,13 @@ SentPackage sendUnsent(const Dispatch& dispatch, const Period& keyed) {
     OutgoingPackage package(
         dispatch,
         {.choice = unsentRecords(dispatch.which, keyed), .stampsNumber = true, .stateAfter = site::state::sent});
-    table::Row row = logRowOf(package, log, site::state::sent, keyed);
+    table::Row row = logRowOf(log, site::state::sent, keyed);
     return package.send(row.set(log.reginicial, package.lowestNumber()).set(log.regfinal, package.highestNumber()));
 }
 
 SentPackage resendModified(const Dispatch& dispatch, const Period& changed) {
     OutgoingPackage package(dispatch, {.choice = modifiedRecords(dispatch.which), .stateAfter = site::state::resent});
-    return package.send(logRowOf(package, dispatch.which.sendLog, site::state::resent, changed));
+    return package.send(logRowOf(dispatch.which.sendLog, site::state::resent, changed));
 }
 
 bool canResend(const site::Register& which, const table::RowView& logRow) {
@@ -36,7 +35,10 @@ bool canResend(const site::Register& which, const table::RowView& logRow) {
 SentPackage resendPackage(const Dispatch& dispatch, const table::RowView& logRow) {
     const site::SendLog& log = dispatch.which.sendLog;
     OutgoingPackage package(dispatch, {.choice = recordsOfPackage(dispatch.which, logRow.integer(log.numenvio))});
-    return package.send(table::Row(logRow).set(log.estado, site::state::resent));
+    // Its rows are the records as they stand now: one annulled since, whose number another row carries, stays behind.
+    table::Row row(logRow);
+    row.set(log.reginicial, package.lowestNumber()).set(log.regfinal, package.highestNumber());
+    return package.send(row.set(log.estado, site::state::resent));
 }
 
 } // namespace quorvane::exchange

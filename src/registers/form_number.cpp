@@ -1,6 +1,7 @@
 #include "registers/form_number.h"
 
 #include "catalogs/limits.h"
+#include "registers/keeping.h"
 
 namespace quorvane::registers {
 
@@ -18,8 +19,11 @@ Verdict checkFormNumber(const site::Site& site, const site::Register& which, con
     if (const QString disa = number.left(2); !catalogs::disaBounds(site).hold(disa.toInt()))
         return Verdict::refuse(invalid, "Digitos Iniciales (" + disa + ") No corresponden a una Disa");
 
-    table::Cursor others = site.open(which.table).cursor(which.bySerial);
-    others.setFilter([own](const table::RowView& row) { return row.record() != own; });
+    // The certificate of an annulled twin is keyed again under a number of its own, with the form number it bears.
+    const table::Table records = site.open(which.table);
+    table::Cursor others = records.cursor(which.bySerial);
+    others.setFilter(
+        [&](const table::RowView& row) { return row.record() != own && !isAnnulledTwin(records, which, row); });
     return others.seek(text::toStored(number)) ? Verdict::refuse(formNumberTaken) : Verdict::pass();
 }
 

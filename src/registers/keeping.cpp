@@ -26,16 +26,21 @@ void markAsNew(const site::Site& site, const site::Register& which, table::Row& 
     row.copy(which.keyingDate, row, which.fecmodreg);
 }
 
-/// Only the birth register promises that a new record's form number is its own.
-bool repeatsForm(const site::Register& which, table::Batch& batch, const table::Row& row) {
-    return which == site::births && !row.blank(which.serial) && batch.find(which.bySerial, row.text(which.serial));
+/// Only the birth register promises that a new record's form number is its own. Nobody else writes while the batch
+/// lives, so the table's cursor sees what the batch would.
+bool repeatsForm(const site::Register& which, const table::Table& records, const table::Row& row) {
+    if (which != site::births || row.blank(which.serial))
+        return false;
+    table::Cursor others = records.cursor(which.bySerial);
+    others.setFilter([&](const table::RowView& other) { return !isAnnulledTwin(records, which, other); });
+    return others.seek(row.text(which.serial));
 }
 
 /// False, and nothing stored, when another workstation stored the form first.
 bool store(const site::Register& which, table::Table& records, const table::Row& row) {
     // Inside a batch nobody else can store the form between the look and the append.
     table::Batch batch = records.batch();
-    if (repeatsForm(which, batch, row))
+    if (repeatsForm(which, records, row))
         return false;
     batch.append(row);
     batch.commit();
@@ -87,24 +92,66 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
     lock.save();
 }
 
-Annulment annulmentOf(const site::Register& which, const table::RowView& row) {
+namespace {
+
+/// The other rows, neither deleted nor annulled, that have this one's key.
+std::vector<table::RecordNumber> twinsOf(const table::Table& records, const site::Register& which,
+                                         const table::RowView& row) {
+    const table::KeyExpression& key = which.byKey.key();
+    const std::string own = key.of(row);
+    const std::string_view number = row.raw(which.codregistr);
+    std::vector<table::RecordNumber> twins;
+    records.scan([&](const table::RowView& other) {
+        if (other.raw(which.codregistr) == number && other.record() != row.record() &&
+            other.raw(which.table.estado) != state::annulled && key.of(other) == own)
+            twins.push_back(other.record());
+    });
+    return twins;
+}
+
+bool wasSent(const site::Register& which, const table::RowView& row) {
+    const auto now = row.text(which.table.estado);
+    return now == state::sent || now == state::resent || now == state::modified;
+}
+
+} // namespace
+
+bool isAnnulledTwin(const table::Table& records, const site::Register& which, const table::RowView& row) {
+    return row.raw(which.table.estado) == state::annulled && !twinsOf(records, which, row).empty();
+}
+
+Annulment annulmentOf(const site::Site& site, const site::Register& which, const table::RowView& row) {
     const auto now = row.text(which.table.estado);
     if (now == state::annulled)
         return Annulment::AlreadyAnnulled;
-    if (now == state::sent || now == state::resent || now == state::modified)
+    if (wasSent(which, row) && twinsOf(site.open(which.table), which, row).empty())
         return Annulment::AlreadySent;
     return Annulment::Allowed;
 }
 
 Annulment annulRecord(const site::Site& site, const site::Register& which, table::RecordNumber record) {
-    auto lock = site.open(which.table).lock(record);
+    table::Table records = site.open(which.table);
+    auto lock = records.lock(record);
     if (!lock)
         return Annulment::HeldElsewhere;
-    const Annulment annulment = annulmentOf(which, lock->row());
-    if (annulment == Annulment::Allowed) {
-        lock->row().set(which.table.estado, state::annulled);
-        lock->save();
+    const Annulment annulment = annulmentOf(site, which, lock->row());
+    if (annulment != Annulment::Allowed)
+        return annulment;
+    // Above, the number may stand for the person annulled here, brought by an earlier package. The one that keeps it
+    // is then changed today, so that it travels again and takes that place however the days of the two lie.
+    if (wasSent(which, lock->row())) {
+        std::vector<table::RowLock> twins;
+        for (const table::RecordNumber twin : twinsOf(records, which, lock->row())) {
+            auto other = records.lock(twin);
+            if (!other)
+                return Annulment::HeldElsewhere;
+            twins.push_back(std::move(*other));
+        }
+        for (table::RowLock& twin : twins)
+            rewriteRecord(site, which, twin);
     }
+    lock->row().set(which.table.estado, state::annulled);
+    lock->save();
     return annulment;
 }
 

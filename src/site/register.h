@@ -18,6 +18,10 @@ struct Register {
     const table::Column& fecmodreg;
     const table::Column& usuario; ///< a birth keeps the user's code, a death the login name
     const table::Column& numenvio;
+    /// Whom a clerk finds the certificate by: the deceased, or the newborn's mother, as the lists show them.
+    const table::Column& firstSurname;
+    const table::Column& secondSurname;
+    const table::Column& givenNames;
 
     const table::Tag& byKey; ///< the site key, then the record number: a record's identity at every site
     const table::Tag& bySerial;
@@ -47,6 +51,9 @@ inline constexpr Register births{
     .fecmodreg = nacidviv.fecmodreg,
     .usuario = nacidviv.usuario,
     .numenvio = nacidviv.numenvio,
+    .firstSurname = nacidviv.a10apllptm,
+    .secondSurname = nacidviv.a10apllmtm,
+    .givenNames = nacidviv.a10nommadr,
     .byKey = nacidviv.byKey,
     .bySerial = nacidviv.bySerial,
     .byFirstSurname = nacidviv.byFirstSurname,
@@ -71,6 +78,9 @@ inline constexpr Register deaths{
     .fecmodreg = defunciones.fecmodreg,
     .usuario = defunciones.usuario,
     .numenvio = defunciones.numenvio,
+    .firstSurname = defunciones.id22apepat,
+    .secondSurname = defunciones.id23apemat,
+    .givenNames = defunciones.id21nombre,
     .byKey = defunciones.byKey,
     .bySerial = defunciones.bySerial,
     .byFirstSurname = defunciones.byFirstSurname,

@@ -99,4 +99,30 @@ Progress cancelAt(Stage stage) {
     return [stage](Stage reached, std::uint64_t done, std::uint64_t) { return reached != stage || done == 0; };
 }
 
+std::string personOf(const site::Register& which, const table::RowView& row) {
+    const bool birth = which == site::births;
+    const auto cell = [&](const table::Column& column) { return text::of(row, column).toStdString(); };
+    return (birth ? "madre " : "") + cell(which.firstSurname) + " " + cell(which.secondSurname) + " " +
+           cell(which.givenNames) + (birth ? ", nacimiento del " : ", defunción del ") +
+           text::dateOf(row, which.eventDate).toString("dd/MM/yyyy").toStdString();
+}
+
+table::Snapshot tablesOf(const Office& office) {
+    table::Snapshot tables = table::snapshotOf(office.crutadata());
+    const Path recep = office.crutarece().lexically_relative(office.crutadata());
+    std::erase_if(tables, [&](const auto& file) { return *file.first.begin() == recep || file.first == "flujo.lck"; });
+    return tables;
+}
+
+std::vector<Path> changedSince(const table::Snapshot& before, const table::Snapshot& now) {
+    std::vector<Path> changed;
+    for (const auto& [file, bytes] : now)
+        if (const auto earlier = before.find(file); earlier == before.end() || earlier->second != bytes)
+            changed.push_back(file);
+    for (const auto& [file, bytes] : before)
+        if (!now.contains(file))
+            changed.push_back(file);
+    return changed;
+}
+
 } // namespace quorvane::exchange

@@ -42,6 +42,15 @@ public:
     std::vector<std::string> rows(const table::Schema& declared) const;
 };
 
+/// The tables of an installation, byte for byte: every file of its data directory but those of `Recep`, which the
+/// next work empties anyway, and the lock of the long works, which the first of them makes.
+table::Snapshot tablesOf(const Office& office);
+/// The files that are not as they were.
+std::vector<Path> changedSince(const table::Snapshot& before, const table::Snapshot& now);
+
+/// How a refusal of twins names a row's person, up to the date: by what is on the certificate and in the lists.
+std::string personOf(const site::Register& which, const table::RowView& row);
+
 /// Runs a program in a folder, and gives what it printed. Failing fails the test.
 QString runIn(const Path& folder, const QString& program, const QStringList& arguments);
 /// Packs every file of a folder with the `zip` program.

@@ -1,5 +1,6 @@
 #include "exchange/backup.h"
 #include "exchange/screens/registration.h"
+#include "exchange/zip/writer.h"
 #include "forms/grid.h"
 #include "office.h"
 #include "support/clerk.h"
@@ -163,6 +164,39 @@ TEST_F(ExchangeScreens, BothResendsAndTheLogThatTheyLeave) {
     EXPECT_EQ(clerk.text("txttotal"), "1");
     EXPECT_TRUE(listed("grdlog", 0).endsWith("|15/06/2024|0|2|2"));
     EXPECT_EQ(clerk.clipped(), QStringList());
+}
+
+// A package whose log row counts three records and that carries two, as a resend that kept an old count would.
+TEST_F(ExchangeScreens, AReceptionSaysWhenThePackageCarriesOtherThanItsLogCounts) {
+    Office point("02010003");
+    point.addRecord(deaths);
+    point.addRecord(deaths);
+    const SentPackage sent = point.send(deaths);
+    const Path log = point.crutarece() / text::toPath(sent.name.logTable());
+    ASSERT_TRUE(table::Table::open(log).update(1, [](table::Row& row) { row.set(site::logenviodef.cantreg, 3); }));
+    ZipWriter(sent.archive, {point.crutarece() / text::toPath(sent.name.dataTable()), log}, table::systemFiles(), {})
+        .publish();
+
+    open("frmrecepciondisadef");
+    pick(sent.archive);
+    const QString told = "El envío dice traer 3 registros y trae 2: se procesarán los que trae. Pida al lugar de "
+                         "Origen que revise el envío.";
+    EXPECT_EQ(press("{Alt+I}"), told);
+    EXPECT_TRUE(clerk.shows("lbldiferencia"));
+    EXPECT_EQ(clerk.text("lbldiferencia"), told);
+    EXPECT_EQ(clerk.text("txtcantreg"), "3");
+    EXPECT_TRUE(clerk.fits());
+    clerk.keys("{Alt+P}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_EQ(clerk.text("txtprocesados"), "2");
+
+    // The next package, whose count is true, says nothing of it.
+    clerk.keys("{Enter}");
+    point.addRecord(deaths);
+    pick(point.send(deaths).archive);
+    clerk.keys("{Alt+I}");
+    EXPECT_EQ(clerk.message(), "");
+    EXPECT_FALSE(clerk.shows("lbldiferencia"));
 }
 
 TEST_F(ExchangeScreens, AReceptionShowsThePackageAndLeavesOutWhatIsOlderThanTheRecordsHeld) {

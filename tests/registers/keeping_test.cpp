@@ -96,6 +96,49 @@ TEST_F(KeepingTest, OnlyARecordNeverSentIsAnnulled) {
     EXPECT_THAT(site.column(deaths.table, deaths.table.estado), ElementsAre("A", "A", "E", "R", "M", "A"));
 }
 
+// Two certificates that were given one number, sent or not: one of them is keyed again, so either may be annulled,
+// but not the last live one of the number, nor a record of another number. Once a sent one is annulled, the others are
+// due again, dated today, so that above they take the place that the annulled one may hold.
+TEST_F(KeepingTest, ASentRecordIsAnnulledOnlyWhileAnotherLiveRowCarriesItsNumber) {
+    using enum Annulment;
+    const struct {
+        std::vector<const char*> states; ///< of rows of one number, annulled in turn
+        std::vector<Annulment> outcomes;
+        const char* after;
+        const char* dated; ///< "T" where the row was changed today
+    } cases[] = {
+        {{"E", "E"}, {Allowed, AlreadySent}, "AM", "-T"},
+        {{"E", "N"}, {Allowed, Allowed}, "AA", "-T"},
+        {{"N", "E"}, {Allowed, AlreadySent}, "AE", "--"},
+        {{"R", "M"}, {Allowed, AlreadySent}, "AM", "-T"},
+        {{"M", "A"}, {AlreadySent, AlreadyAnnulled}, "MA", "--"},
+        {{"E", "E", "R"}, {Allowed, Allowed, AlreadySent}, "AAM", "-TT"},
+    };
+    site.setToday({2024, 7, 1});
+    const site::RecordTable& table = deaths.table;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.states));
+        std::vector<table::RecordNumber> twins{site.addRecord(deaths, {{table.estado, each.states[0]}})};
+        const QString number = site.cell(table, twins[0], deaths.codregistr);
+        for (std::size_t at = 1; at < each.states.size(); ++at)
+            twins.push_back(site.addRecord(deaths, {{table.estado, each.states[at]}, {deaths.codregistr, number}}));
+        const auto other = site.addRecord(deaths, {{table.estado, "E"}});
+        for (const table::RecordNumber record : twins)
+            site.change(table, record, {{deaths.fecmodreg, "15/06/2024"}});
+        for (std::size_t at = 0; at < twins.size(); ++at)
+            EXPECT_EQ(annulRecord(site, deaths, twins[at]), each.outcomes[at]) << at;
+        EXPECT_EQ(annulRecord(site, deaths, other), AlreadySent);
+
+        QString after, dated;
+        for (const table::RecordNumber record : twins) {
+            after += site.cell(table, record, table.estado);
+            dated += site.cell(table, record, deaths.fecmodreg) == "01/07/2024" ? "T" : "-";
+        }
+        EXPECT_EQ(after, each.after);
+        EXPECT_EQ(dated, each.dated);
+    }
+}
+
 TEST_F(KeepingTest, AFormNumberHasNineDigitsADisaAndNoOtherRecord) {
     const auto annulled = site.addRecord(births, {{nacidviv.numformat, "010000001"}, {nacidviv.estado, "A"}});
     const std::pair<const char*, const char*> cases[] = {
@@ -109,6 +152,26 @@ TEST_F(KeepingTest, AFormNumberHasNineDigitsADisaAndNoOtherRecord) {
     for (const auto& [typed, said] : cases)
         EXPECT_EQ(checkFormNumber(site, births, typed).lines(), said);
     EXPECT_TRUE(checkFormNumber(site, births, "010000001", annulled).passes);
+}
+
+// Of two certificates given one number, the one annulled is keyed again as it stands on its paper.
+TEST_F(KeepingTest, TheFormOfAnAnnulledTwinIsFreeForItsCertificateKeyedAgain) {
+    for (const site::Register* which : {&births, &deaths}) {
+        SCOPED_TRACE(which->table.name());
+        const auto kept = site.addRecord(*which, {{which->serial, "010000002"}, {which->table.estado, "E"}});
+        const QString number = site.cell(which->table, kept, which->codregistr);
+        const auto twin = site.addRecord(
+            *which, {{which->serial, "010000003"}, {which->table.estado, "E"}, {which->codregistr, number}});
+        EXPECT_EQ(checkFormNumber(site, *which, "010000003").lines(), "Numero de Ficha ya existe");
+        ASSERT_EQ(annulRecord(site, *which, twin), Annulment::Allowed);
+        EXPECT_TRUE(checkFormNumber(site, *which, "010000003").passes);
+        EXPECT_EQ(checkFormNumber(site, *which, "010000002").lines(), "Numero de Ficha ya existe");
+
+        table::Row again(which->table);
+        again.set(which->serial, "010000003");
+        EXPECT_EQ(appendRecord(site, *which, again), Appending::Done);
+        EXPECT_EQ(checkFormNumber(site, *which, "010000003").lines(), "Numero de Ficha ya existe");
+    }
 }
 
 } // namespace

@@ -24,13 +24,15 @@ ReceptionScreen::ReceptionScreen(Desk& desk, const site::Site& site, const site:
     setContent(column({
         panel({}, form({{"Ruta de Origen ", grow(source_.item())}, {{}, hint(advice)}})),
         buttons({start_, leave_}),
-        package_.with(column({summary_.item(), buttons({merge_, cancel_, next_})})),
+        package_.with(column({summary_.item(), disagreement_, buttons({merge_, cancel_, next_})})),
         bar_,
         result_.with(row({"Registros Grabados", appended_, gap(18), "Registros Actualizados", replaced_, gap(18),
                           "Total de Registros Procesados", processed_, gap(18), "Registros Omitidos", omitted_})),
         stretch(),
     }));
     bar_.hide();
+    disagreement_.setWordWrap(true);
+    disagreement_.hide();
     enter(Phase::Choosing);
 }
 
@@ -55,7 +57,12 @@ void ReceptionScreen::unpack() {
                      [this](const Progress& progress) { reception_.emplace(site_, which_, source_.path(), progress); }))
         return;
     summary_.show(reception_->logRow());
+    const QString disagreement = QString::fromStdString(reception_->countDisagreement());
+    disagreement_.setText(disagreement);
+    disagreement_.setVisible(!disagreement.isEmpty());
     enter(Phase::PackageShown);
+    if (!disagreement.isEmpty())
+        tell(messageTitle, disagreement, Icon::Warning);
 }
 
 std::optional<Corrections> ReceptionScreen::consent() {

@@ -39,6 +39,7 @@ private:
     forms::Button& next_ = button("cmdsiguiente", "Siguiente &Envio", [this] { enter(Phase::Choosing); });
     forms::Panel& package_ = add<forms::Panel>("cntenvio", {.framed = false});
     MergeBar& bar_ = add<MergeBar>("cntprogreso");
+    QLabel& disagreement_ = forms::label({}, "lbldiferencia");
     forms::Panel& result_ = add<forms::Panel>("cntresultado", {.caption = "Resultado de Proceso"});
     forms::Display& appended_ = add<forms::Display>("txtgrabados", {.width = 8});
     forms::Display& replaced_ = add<forms::Display>("txtactualizados", {.width = 8});

@@ -49,7 +49,7 @@ void AnnulmentScreen::annul() {
         return grid_.resume();
 
     const QString number = text::of(*row, which_.codregistr);
-    Annulment outcome = annulmentOf(which_, *row);
+    Annulment outcome = annulmentOf(site_, which_, *row);
     if (outcome == Annulment::Allowed) {
         if (!confirm(annulmentTitle, "Seguro de Eliminar el Registro Nº" + number, Icon::Warning, Answer::No))
             return;

@@ -13,7 +13,8 @@ struct Annulling {
     Listing listing;
 };
 
-/// Annuls a record that has not been sent yet. The row stays in the register, and in this list.
+/// Annuls a record that has not been sent yet, or one of two that carry one number. The row stays in the register, and
+/// in this list.
 class AnnulmentScreen final : public forms::Screen {
 public:
     AnnulmentScreen(forms::Desk& desk, site::Site& site, const Annulling& annulling);
