@@ -185,7 +185,7 @@ TEST_F(ExchangeScreens, AReceptionSaysWhenThePackageCarriesOtherThanItsLogCounts
     EXPECT_TRUE(clerk.shows("lbldiferencia"));
     EXPECT_EQ(clerk.text("lbldiferencia"), told);
     EXPECT_EQ(clerk.text("txtcantreg"), "3");
-    EXPECT_TRUE(clerk.fits());
+    EXPECT_EQ(clerk.clipped(), QStringList());
     clerk.keys("{Alt+P}");
     EXPECT_EQ(clerk.message(), "");
     EXPECT_EQ(clerk.text("txtprocesados"), "2");
