@@ -150,6 +150,15 @@ TEST_F(FirstPage, AResidenceMayBeUnknownAndThenTurnOutToBeAbroad) {
     clerk.keys("{Up}{Up}{F2}españa\n\n");
     EXPECT_EQ(placeOf("Cnt4ResHab"), "00|04|07|ESPAÑA||");
     EXPECT_EQ(texts({"Cnt4ResHab/txtDpttdscl", "Cnt4ResHab/Label3"}), "EXTRANJERO|Pais");
+
+    // The next certificate's residence is asked for as the screen opened: no caption of abroad over empty boxes.
+    clerk.keys("{Alt+C}");
+    ASSERT_EQ(clerk.message(), "Seguro de Cancelar");
+    clerk.keys("{Alt+S}");
+    ASSERT_EQ(clerk.message(), "");
+    clerk.keys("{Alt+N}");
+    EXPECT_EQ(texts({"Cnt4ResHab/Label1", "Cnt4ResHab/Label2", "Cnt4ResHab/Label3", "Cnt4ResHab/txtdpto"}),
+              "Departam.|Provincia|Distrito|");
 }
 
 TEST_F(FirstPage, EachBlockSearchesWithinItsOwnPlace) {

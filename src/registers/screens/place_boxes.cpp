@@ -21,6 +21,12 @@ PlaceBoxes::PlaceBoxes(RecordBoxes& boxes, const catalogs::Places& catalog, Opti
         ++index;
     }
     box(Department).setStrictCheck([this] { return checkDepartment(); });
+    // Emptying the boxes for the next certificate types nothing, so the captions of a place abroad would stay over
+    // the empty boxes: they go back to those that the screen opens with.
+    boxes.onClear([this, captions] {
+        for (std::size_t index = 0; index < levels_.size(); ++index)
+            levels_[index].caption->setText(captions[index]);
+    });
 
     box(Department).onKey(Qt::Key_F2, [this] { search(Department); });
     box(Province).onKey([this](const Key& key) {
