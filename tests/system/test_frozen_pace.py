@@ -53,5 +53,62 @@ class DeathNotFoundThroughAFreeze(HeldThroughAFreeze, Deaths):
         self.assert_held_through_freezes(self.modification)
 
 
+# How long the machine stands still, and how long before it goes on the clerk, who stopped at the message, keys on:
+# one key comes in the freeze, and the rest at her pace after it.
+FROZEN_FOR, KEYED_BEFORE_ON = 1.5, 0.05
+
+
+@dataclasses.dataclass(frozen=True)
+class Pause:
+    case: str
+    frozen: bool  # whether the machine stands still for FROZEN_FOR, or only the clerk
+    rested: bool  # whether the clerk keys on just before it goes on, or through it without looking up
+
+
+class RestedOnceShown(Deaths):
+    """Once the message is on the screen, a second of stillness is a true rest, however the machine stood meanwhile:
+    the clerk who has seen it keys on at once. One who keys on through it without looking up is held."""
+
+    PAUSES = (
+        Pause("frozen, keyed on through it", frozen=True, rested=False),
+        Pause("frozen, rested through it", frozen=True, rested=True),
+        Pause("rested", frozen=False, rested=True),
+    )
+
+    def test_a_rest_once_the_message_is_on_the_screen_ends_the_hold(self):
+        miss = self.modification
+        alone = self.refused_alone(miss)
+        clerk = self.clerk
+        for pause in self.PAUSES:
+            # Having seen the message and rested, she keys what she means: the message away, and out.
+            keyed = miss.leave if pause.rested else miss.onward
+            with self.subTest(case=pause.case):
+                before = self.rows()
+                clerk.keys(miss.opening)
+                clerk.wait_for(miss.screen)
+                heard = clerk.bells()
+                clerk.keys(miss.search, delay=150)
+                clerk.wait_for_bells(heard + 1)
+                clerk.wait_for("mensaje")
+                # The typist is ready before the machine freezes.
+                frozen = time.monotonic() + 0.5
+                first = frozen + FROZEN_FOR - KEYED_BEFORE_ON if pause.rested else frozen - 0.2
+                with clerk.typing(keyed, delay=150, at=first):
+                    time.sleep(frozen - time.monotonic())
+                    if pause.frozen:
+                        clerk.freeze(FROZEN_FOR)
+                clerk.rest()
+                if pause.rested:
+                    clerk.wait_for("frmprincipal")
+                    self.assertEqual(clerk.bells() - heard, 1)
+                else:
+                    self.assertEqual(clerk.bells() - heard, 1 + beeping(keyed))
+                    self.assertEqual(clerk.screen(), "mensaje")
+                    self.assertEqual(clerk.screenshot(self.folder / f"{pause.case}.png"), alone)
+                    clerk.keys(miss.leave)
+                    clerk.wait_for("frmprincipal")
+                self.assertEqual(self.rows(), before)
+
+
 if __name__ == "__main__":
     unittest.main()

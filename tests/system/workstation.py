@@ -274,13 +274,15 @@ class Workstation:
         return count
 
     @contextlib.contextmanager
-    def typing(self, text, delay):
-        """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving.
-        Gives the typist, which has ended once every key is sent. The keys are struck as on a keyboard, which never
-        waits for the display server: while it stands still they wait for it."""
+    def typing(self, text, delay, at=None):
+        """Types at a clerk's steady pace while the test goes on, from the time `at` of time.monotonic() if given, and
+        waits for the last key to be sent on leaving. Gives the typist, which has ended once every key is sent. The keys are struck as
+        on a keyboard, which never waits for the display server: while it stands still they wait for it."""
         self._keep_keys_for(text)
         self._rested = False
-        typist = subprocess.Popen(self._typist(delay, keysyms(text)), env=self._environment, preexec_fn=hurried)
+        options = ("--at", repr(at)) if at else ()
+        typist = subprocess.Popen(self._typist(delay, keysyms(text), *options), env=self._environment,
+                                  preexec_fn=hurried)
         try:
             yield typist
         finally:
