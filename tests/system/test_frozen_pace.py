@@ -110,5 +110,49 @@ class RestedOnceShown(Deaths):
                 self.assertEqual(self.rows(), before)
 
 
+class RestedBeforeShown(Deaths):
+    """What the program sends for the refusal, its beep and its message, waits on its way to the display server, as
+    when the machine freezes between the refusal and its paint, while the clerk rests and keys on at her pace: until
+    the server has shown it, her rest is no rest, and every key is held."""
+
+    # Seconds from the search to the freeze, if there is one, and until the server is given what the program sent.
+    CASES = (("the machine frozen 0.1 s after the beep for 1.5 s, the clerk keying on just before it goes on", 0.1,
+              0.1 + FROZEN_FOR),
+             ("nothing shown for 1.3 s while the machine runs, the clerk keying on just before", None, 1.3))
+
+    def log_in(self, office, user="ADMIN", **options):
+        return super().log_in(office, user, relayed=True, **options)
+
+    def test_keys_on_after_a_rest_before_the_message_was_shown_are_held(self):
+        miss = self.modification
+        alone = self.refused_alone(miss)
+        clerk = self.clerk
+        for case, frozen, unshown in self.CASES:
+            with self.subTest(case=case):
+                before = self.rows()
+                clerk.keys(miss.opening)
+                clerk.wait_for(miss.screen)
+                heard = clerk.bells()
+                clerk.keys(miss.search.removesuffix("\n"), delay=150)
+                struck = time.monotonic() + 0.5  # when the search is struck; the typist is ready by then
+                with clerk.typing(miss.onward, delay=150, at=struck + unshown - KEYED_BEFORE_ON):
+                    clerk.relay.hold_from_the_next_beep()
+                    time.sleep(struck - time.monotonic())
+                    clerk.keys("\n")
+                    self.assertTrue(clerk.relay.held.wait(5), "no beep")
+                    if frozen is not None:
+                        time.sleep(struck + frozen - time.monotonic())
+                        clerk.freeze(unshown - frozen)
+                    time.sleep(max(0.0, struck + unshown - time.monotonic()))
+                    clerk.relay.release()
+                clerk.rest()
+                self.assertEqual(clerk.bells() - heard, 1 + beeping(miss.onward))
+                self.assertEqual(clerk.screen(), "mensaje")
+                self.assertEqual(clerk.screenshot(self.folder / f"unshown-{unshown}.png"), alone)
+                self.assertEqual(self.rows(), before)
+                clerk.keys(miss.leave)
+                clerk.wait_for("frmprincipal")
+
+
 if __name__ == "__main__":
     unittest.main()
