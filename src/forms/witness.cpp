@@ -1,18 +1,20 @@
 // Asking the display server when it had shown a refusal.
 //
-// Every request of a connection is handled in order, so a question sent after the paint and the bell is answered only
-// once the server has handled both. The question is a property changed on a window of the witness's own, and the
-// answer the notice of that change, which carries the server's time as keys carry it. The standard way of learning
-// the server's time, it asks for nothing that the server may refuse.
+// The question is a property changed on a window of the witness's own, and the answer the notice of that change,
+// which carries the server's time as keys carry it: the standard way of learning the server's time, it asks for
+// nothing that the server may refuse. It is asked once the desk has painted the refusal, and Qt's own connection is
+// flushed first, so that the paint and the bell have reached the server before the question does; the server
+// handles what reaches it in the order in which it came.
 //
 // The question goes on a connection of the witness's own, so that its answer is read here and never among the events
-// that Qt handles, and nothing waits for it: the program reads it when it comes. Qt's own connection is flushed first,
-// so that the paint and the bell are in the server's hands before the question is: a server that takes both at once,
-// as one that stood still does, handles them within the same millisecond.
+// that Qt handles, and nothing waits for it: the program reads it when it comes.
 //
 // Where the errors fall:
 // - A server that stands still answers when it goes on, and the hold counts from then: the keys typed meanwhile, which
 //   it stamps as it goes on, end no hold (hold.h).
+// - A server that has both connections' requests waiting when it goes on, as one that stood still does, may handle the
+//   question a moment before the paint, in the same turn: the answer is early by that moment, well under the
+//   millisecond in which stamps count.
 // - A connection that cannot be made asks nothing, and the hold counts from the last key, as it does with no display
 //   server at all; one that is lost answers nothing, and the hold counts from when that was found. A server that never
 //   answers, though the connection stands, is given up by the hold.
