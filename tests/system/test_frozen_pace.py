@@ -1,7 +1,8 @@
 """A message that says that what the clerk asked for was not done, met by a clerk who keys on at a steady pace while
 the whole machine, display server and all, freezes just after the beep: the keys typed meanwhile come in one burst
 when it goes on, and are held like every other until the clerk has truly rested, so that no account is made and no
-record changed of them."""
+record changed of them. A rest counts only from when the display server had shown the message: one taken while the
+machine stood still before it was shown is no rest, and one taken once it is on the screen ends the hold at once."""
 
 import dataclasses
 import time
