@@ -54,6 +54,8 @@ void Desk::serveOne() {
     if (top() && !openList())
         top()->cursor().settle();
     QCoreApplication::processEvents();
+    // What a refusal shows has been painted by now.
+    queue_.askWhenShown();
     if (!tasks_.empty() || quitting_ || (top() && top()->isClosed()))
         return;
 

@@ -21,7 +21,16 @@
 // - A release never ends a hold, though it keeps it: a key held down through the rest and let go is still a stir, and
 //   a burst may begin with the release of a key struck before the machine stood still.
 // - A machine that freezes when the clerk has typed a single key meanwhile, and on after it at the pace of a second a
-//   key, lets that key through: it is indistinguishable from a rest, and no one keys heads-down at that pace.
+//   key, lets that key through once the refusal is on the screen: it is indistinguishable from a rest, and no one keys
+//   heads-down at that pace.
+//
+// The clerk stops at the beep or at the message, so neither her rest nor the keys she typed before it count until the
+// display server has shown both: the second is counted from the later of her last key and that moment (witness.h).
+// A machine that froze after the refusal but before the server had shown it answers when it goes on, and the keys
+// that it stamps then, a whole rest's worth by their stamps, were typed before she could have seen it. Until the
+// answer comes every key is held, as one typed before it; a healthy server answers within a few milliseconds of the
+// paint, long before any rest is over, so this holds nothing that a rest would have let through. A server that never
+// answers is given up after `unseenAtMost`, by the keys' own time, and the hold then counts from the last key.
 
 #include "forms/hold.h"
 
@@ -29,13 +38,25 @@
 
 namespace quorvane::forms {
 
-void Hold::begin(Time refused) {
+void Hold::begin(Time refused, bool unseen) {
     on_ = true;
+    unseen_ = unseen;
+    refused_ = refused;
     stirred_ = refused;
     first_.reset();
 }
 
+void Hold::shown(Time at) {
+    unseen_ = false;
+    stir(at);
+}
+
 Hold::Verdict Hold::press(Time made) {
+    if (unseen_) {
+        unseen_ = made - refused_ < unseenAtMost;
+        stir(made);
+        return Verdict::Held;
+    }
     if (first_) {
         const bool burst = made - *first_ < together;
         stir(made);
@@ -52,6 +73,7 @@ Hold::Verdict Hold::press(Time made) {
 }
 
 Hold::Verdict Hold::release(Time made) {
+    unseen_ = unseen_ && made - refused_ < unseenAtMost;
     stir(made);
     return first_ ? Verdict::Waits : Verdict::Held;
 }

@@ -14,9 +14,15 @@ inline constexpr std::chrono::milliseconds stillness{1000};
 /// and let through at once when it went on. `hold.cpp` says why this much.
 inline constexpr std::chrono::milliseconds together{8};
 
+/// How long a refusal waits, by the keys that come, for the display server to say that it has shown it. A frozen
+/// machine holds the answer back for as long as it holds the keys; a server that takes keys and never answers would
+/// otherwise hold the keyboard for good.
+inline constexpr std::chrono::seconds unseenAtMost{10};
+
 /// Whether what comes after a refusal is held, and when the hold ends: at the first press after the keyboard has been
-/// still for `stillness`, unless the press after it comes within `together`, which shows the rest to have been a
-/// frozen machine's. So that first press is judged only by what comes next, or by nothing coming for a moment.
+/// still for `stillness`, counted from the last key or click or from when the display server had shown the refusal,
+/// whichever is later, unless the press after it comes within `together`, which shows the rest to have been a frozen
+/// machine's. So that first press is judged only by what comes next, or by nothing coming for a moment.
 ///
 /// The times are when each key or click was made, on the program's clock.
 class Hold {
@@ -30,9 +36,12 @@ public:
         Rested, ///< The rest was true: what waited counts, and so does this; the hold is over.
     };
 
-    /// A refusal, made at `refused`.
-    void begin(Time refused);
+    /// A refusal, made at `refused`. One that `unseen` waits for shown(): a key that comes before that ends nothing.
+    void begin(Time refused, bool unseen = false);
+    /// The display server had shown the refusal at that time: the rest is counted from then, or from a later key.
+    void shown(Time at);
     [[nodiscard]] bool on() const { return on_; }
+    [[nodiscard]] bool unseen() const { return unseen_; }
     [[nodiscard]] bool judging() const { return first_.has_value(); }
 
     /// A key or button pressed, while on().
@@ -48,6 +57,9 @@ private:
     void stir(Time made);
 
     bool on_ = false;
+    /// Whether the refusal waits to be shown, since when.
+    bool unseen_ = false;
+    Time refused_;
     /// When the hold began, or the latest of its keys and clicks was made.
     Time stirred_;
     /// When the press that waits for its judgement was made.

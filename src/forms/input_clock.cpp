@@ -37,8 +37,11 @@ milliseconds between(quint64 earlier, quint64 later) {
 }
 
 std::chrono::steady_clock::time_point InputClock::made(const QInputEvent& event) {
+    return at(event.timestamp());
+}
+
+std::chrono::steady_clock::time_point InputClock::at(quint64 stamp) {
     const auto now = clock_();
-    const quint64 stamp = event.timestamp();
     if (stamp == 0)
         return now;
     const auto read = std::chrono::floor<milliseconds>(now.time_since_epoch());

@@ -32,6 +32,8 @@ public:
     /// When the key or click was made, never later than now. Each stamped input read also tells the clock how the
     /// two clocks stand, so it is to be given every stamped key and click once, as it is read.
     std::chrono::steady_clock::time_point made(const QInputEvent& event);
+    /// When the server's stamp, read now, was made, as made() places an input's.
+    std::chrono::steady_clock::time_point at(quint64 stamp);
 
 private:
     Clock clock_ = std::chrono::steady_clock::now;

@@ -119,7 +119,18 @@ void InputQueue::release(const Pointing& pointing) {
 }
 
 void InputQueue::holdUntilStill() {
-    hold_.begin(clock_.now());
+    ++refusals_;
+    hold_.begin(clock_.now(), witness_ != nullptr);
+}
+
+void InputQueue::askWhenShown() {
+    if (!witness_ || asked_ == refusals_ || !hold_.unseen())
+        return;
+    asked_ = refusals_;
+    witness_->ask([this, refusal = refusals_](std::optional<quint64> stamp) {
+        if (refusal == refusals_ && hold_.unseen())
+            hold_.shown(stamp ? clock_.at(*stamp) : clock_.now());
+    });
 }
 
 /// Everything that the queue takes passes here. A key or a button, pressed or let go, stirs; the motion of the pointer

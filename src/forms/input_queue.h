@@ -3,6 +3,7 @@
 #include "forms/hold.h"
 #include "forms/input_clock.h"
 #include "forms/key.h"
+#include "forms/witness.h"
 
 #include <QEvent>
 #include <QObject>
@@ -66,6 +67,14 @@ public:
     /// late the program reads it.
     void holdUntilStill();
 
+    /// What the program has to show of the last refusal is sent to the display server: once the server has shown it,
+    /// the keyboard's rest is counted from then at the earliest (`Hold`). Called whenever the program has painted.
+    void askWhenShown();
+
+    /// Who tells when the display server had shown a refusal: the server the program shows its windows on, unless a
+    /// test keeps a witness of its own. With none, the rest is counted from the last key.
+    void setWitness(std::unique_ptr<Witness> witness) { witness_ = std::move(witness); }
+
     /// Where the program's time comes from: the monotonic clock, unless a test keeps a clock of its own.
     void setClock(Clock clock) { clock_.setClock(std::move(clock)); }
 
@@ -102,6 +111,11 @@ private:
     std::vector<Waiting> waiting_;
     QTimer quiet_;
     std::chrono::steady_clock::time_point waitedSince_;
+    std::unique_ptr<Witness> witness_ = displayWitness();
+    /// The refusals so far, and the one of them that the witness has last been asked about: only the answer about the
+    /// latest shows it.
+    unsigned long refusals_ = 0;
+    unsigned long asked_ = 0;
 };
 
 } // namespace quorvane::forms

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+
 namespace quorvane::tests {
 namespace {
 
@@ -143,6 +146,9 @@ void judged(const InputQueue& queue) {
 
 constexpr int unstamped = -1;
 constexpr char refusal = '!';
+/// The display server answers the oldest question: it had shown the refusal at the step's stamp, or, with none, it can
+/// no longer be asked.
+constexpr char shown = '@';
 /// The program is held up for a moment, as a busy machine holds it, and then runs what was due meanwhile.
 constexpr char heldUp = '~';
 
@@ -152,9 +158,23 @@ struct Step {
     char key;  ///< A letter is pressed, a capital let go.
 };
 
-/// The keys that count of those pressed in the steps.
+/// A display server that answers when the steps say.
+class Witnessing final : public Witness {
+public:
+    explicit Witnessing(std::deque<Answer>& questions) : questions_(questions) {}
+    void ask(Answer answer) override { questions_.push_back(std::move(answer)); }
+
+private:
+    std::deque<Answer>& questions_;
+};
+
+/// The keys that count of those pressed in the steps. Where the display server answers in them, the queue has it for
+/// a witness, and asks it as the desk does, once the refusal is painted.
 QString counted(quint32 serverAtStart, const std::vector<Step>& steps) {
     InputQueue queue;
+    std::deque<Witness::Answer> questions;
+    const bool witnessed = std::ranges::any_of(steps, [](const Step& step) { return step.key == shown; });
+    queue.setWitness(witnessed ? std::make_unique<Witnessing>(questions) : nullptr);
     QWindow window;
     std::chrono::steady_clock::time_point now;
     int looked = 0; // how often the queue has looked at the clock
@@ -168,6 +188,14 @@ QString counted(quint32 serverAtStart, const std::vector<Step>& steps) {
             // As the desk refuses: what has come by now was typed ahead, and is dropped.
             queue.discard();
             queue.holdUntilStill();
+            queue.askWhenShown();
+            continue;
+        }
+        if (key == shown) {
+            const auto answer = std::move(questions.front());
+            questions.pop_front();
+            answer(typed == unstamped ? std::nullopt
+                                      : std::optional<quint64>(serverAtStart + static_cast<quint32>(typed)));
             continue;
         }
         if (key == heldUp) {
@@ -364,6 +392,69 @@ TEST(InputQueue, KeysThatComeCloserTogetherThanAHandTypesThemAreNoRest) {
         {"keys with no stamp, by when they are read",
          {{0, 0, 'a'}, {10, 10, refusal}, {1100, unstamped, 'b'}, {1101, unstamped, 'c'}, {2101, unstamped, 'd'}},
          "d"},
+    };
+    for (const auto& [name, steps, taken] : cases)
+        EXPECT_EQ(counted(0xFFFF'FFFF - 1000, steps), QString(taken)) << name;
+}
+
+TEST(InputQueue, TheRestIsCountedFromWhenTheDisplayServerHadShownTheRefusalAtTheEarliest) {
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* counted;
+    } cases[] = {
+        {"the machine froze after the refusal before the server had shown it, and the clerk, resting through the "
+         "freeze, keyed on at 150 ms",
+         {{0, 0, 'a'},
+          {10, 10, refusal},
+          {1610, 1600, 'b'},
+          {1612, 1601, shown},
+          {1750, 1750, 'c'},
+          {1900, 1900, 'd'},
+          {2050, 2050, 'e'},
+          {3050, 3050, 'f'},
+          {3200, 3200, 'g'}},
+         "f g"},
+        {"the same, the answer read before the key that the server stamped ahead of it",
+         {{0, 0, 'a'}, {10, 10, refusal}, {1605, 1601, shown}, {1610, 1600, 'b'}, {1750, 1750, 'c'}, {2750, 2750, 'd'}},
+         "d"},
+        {"shown at once, and a true rest after it ends the hold at once",
+         {{0, 0, 'a'}, {10, 10, refusal}, {19, 18, shown}, {1018, 1018, 'b'}, {1168, 1168, 'c'}},
+         "b c"},
+        {"shown late, and the second counted from then",
+         {{0, 0, 'a'}, {10, 10, refusal}, {700, 700, shown}, {1300, 1300, 'b'}, {2300, 2300, 'c'}},
+         "c"},
+        {"keys before it was shown, each held, the rest counted from the last key or from when it was shown",
+         {{0, 0, 'a'},
+          {10, 10, refusal},
+          {200, 200, 'b'},
+          {350, 350, 'c'},
+          {400, 400, shown},
+          {1350, 1350, 'd'},
+          {1500, 1500, 'e'},
+          {2500, 2500, 'f'}},
+         "f"},
+        {"an answer about an earlier refusal shows nothing of a later one",
+         {{0, 0, 'a'},
+          {10, 10, refusal},
+          {20, 20, refusal},
+          {30, 30, shown},
+          {1100, 1100, 'b'},
+          {1200, 1200, shown},
+          {2200, 2200, 'c'}},
+         "c"},
+        {"a server that can no longer be asked: counted from when that was found",
+         {{0, 0, 'a'}, {10, 10, refusal}, {300, unstamped, shown}, {1300, 1300, 'b'}, {1400, 1400, 'c'}},
+         "b c"},
+        {"a server that never answers is given up after ten seconds, and then a rest counts",
+         {{0, 0, 'a'},
+          {10, 10, refusal},
+          {5000, 5000, 'b'},
+          {10010, 10010, 'c'},
+          {11010, 11010, 'd'},
+          {11110, 11110, 'e'},
+          {11111, 0, shown}},
+         "d e"},
     };
     for (const auto& [name, steps, taken] : cases)
         EXPECT_EQ(counted(0xFFFF'FFFF - 1000, steps), QString(taken)) << name;

@@ -2,11 +2,12 @@
 server and never waited for, so that a server that stands still finds the keys typed meanwhile waiting when it goes on.
 (xdotool waits for the server after each key, and so stands still with it.)
 
-    typist.py [--ahead MS] DELAY KEY...
+    typist.py [--ahead MS] [--at SECONDS] DELAY KEY...
 
 DELAY is the milliseconds between keys, and a KEY is named as xdotool names it: "Return", "alt+n", "0x61". With --ahead
 the modifiers of each key, Shift and AltGr among them, are held down that many milliseconds before the key is struck,
-as a hand holds them; without it, they come with the key, as xdotool sends them.
+as a hand holds them; without it, they come with the key, as xdotool sends them. With --at the first key is struck
+at that time of the monotonic clock (Python's time.monotonic()), as a clerk keys on after a rest.
 """
 
 import ctypes
@@ -19,7 +20,7 @@ MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
 LEVELS = ([], ["Shift_L"], ["ISO_Level3_Shift"], ["ISO_Level3_Shift", "Shift_L"])
 
 
-def main(delay, names, ahead=0):
+def main(delay, names, ahead=0, at=0.0):
     x11 = ctypes.CDLL("libX11.so.6")
     xtest = ctypes.CDLL("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -56,6 +57,7 @@ def main(delay, names, ahead=0):
         held += LEVELS[levels.index(keysym(struck))]
         strokes.append(([keycode(x11.XStringToKeysym(part.encode())) for part in held], code))
     x11.XSync(display, 0)
+    time.sleep(max(0.0, at - time.monotonic()))
 
     def send(code, pressed):
         xtest.XTestFakeKeyEvent(display, code, pressed, 0)
@@ -79,7 +81,7 @@ def main(delay, names, ahead=0):
 
 if __name__ == "__main__":
     arguments = sys.argv[1:]
-    held_ahead = 0
-    if arguments[0] == "--ahead":
-        held_ahead, arguments = int(arguments[1]), arguments[2:]
-    main(int(arguments[0]), arguments[1:], held_ahead)
+    options = {}
+    while arguments[0] in ("--ahead", "--at"):
+        options[arguments[0][2:]], arguments = float(arguments[1]), arguments[2:]
+    main(int(arguments[0]), arguments[1:], **options)

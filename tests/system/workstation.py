@@ -29,6 +29,8 @@ from pathlib import Path
 
 import dbfread
 
+from relay import Relay
+
 BIN = Path(os.environ["QUORVANE_BIN"]).resolve()
 PASSWORD = "secreto"
 PATIENCE = int(os.environ.get("QUORVANE_PATIENCE", 120))  # seconds
@@ -138,7 +140,8 @@ class Installation:
 class Workstation:
     """A display with a Spanish keyboard and a window manager, on which one program runs at a time."""
 
-    def __init__(self, size="1024x768", **environment):
+    def __init__(self, size="1024x768", relayed=False, **environment):
+        """`relayed`: the program's connections to the display server pass through a `Relay`, `self.relay`."""
         reading, writing = os.pipe()
         # A key repeats only once held for a minute. The clerk's keys are let go as soon as they are struck, but the
         # tool that strikes them may be held up between press and release for longer than the usual half second, and
@@ -153,6 +156,7 @@ class Workstation:
         self._environment = os.environ | environment | {
             "DISPLAY": display, "QT_QPA_PLATFORM": "xcb", "LC_ALL": "C.UTF-8", "HOME": self._home.name,
             "XDG_RUNTIME_DIR": self._home.name}
+        self.relay = Relay(display) if relayed else None
         self._run("setxkbmap", "es")
         ready = Path(self._home.name) / "ready"
         self._manager = subprocess.Popen(["openbox", "--startup", f"touch {ready}"], env=self._environment,
@@ -175,13 +179,16 @@ class Workstation:
             if process:
                 stop(process)
         stop(self._manager)
+        if self.relay:
+            self.relay.close()
         self._server.terminate()
         self._server.wait()
         self._home.cleanup()
 
     def start(self, directory, program="quorvane", within=()):
         """`within` is a command that runs the program, given as its last argument."""
-        self.program = subprocess.Popen([*within, BIN / program], cwd=directory, env=self._environment)
+        environment = self._environment | ({"DISPLAY": self.relay.display} if self.relay else {})
+        self.program = subprocess.Popen([*within, BIN / program], cwd=directory, env=environment)
 
     def log_in(self, user="ADMIN", password=PASSWORD):
         self.wait_for("clave")
@@ -274,13 +281,16 @@ class Workstation:
         return count
 
     @contextlib.contextmanager
-    def typing(self, text, delay):
-        """Types at a clerk's steady pace while the test goes on, and waits for the last key to be sent on leaving.
-        Gives the typist, which has ended once every key is sent. The keys are struck as on a keyboard, which never
-        waits for the display server: while it stands still they wait for it."""
+    def typing(self, text, delay, at=None):
+        """Types at a clerk's steady pace while the test goes on, from the time `at` of time.monotonic() if given, and
+        waits for the last key to be sent on leaving. Gives the typist, which has ended once every key is sent. The
+        keys are struck as on a keyboard, which never waits for the display server: while it stands still they wait
+        for it."""
         self._keep_keys_for(text)
         self._rested = False
-        typist = subprocess.Popen(self._typist(delay, keysyms(text)), env=self._environment, preexec_fn=hurried)
+        options = ("--at", repr(at)) if at else ()
+        typist = subprocess.Popen(self._typist(delay, keysyms(text), *options), env=self._environment,
+                                  preexec_fn=hurried)
         try:
             yield typist
         finally:
