@@ -8,12 +8,14 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -90,14 +93,27 @@ struct Moment {
 /// How one run of set-up went, with the calls that it made of each kind before it ended or was cut off.
 struct SetupRun {
     bool killed = false;
+    /// Held up at the moment instead, while something else was done.
+    bool heldUp = false;
     int exit = 0;
     std::map<std::optional<Kind>, int> calls;
+    /// The removal, by its count of that kind, that takes out the lock file of its trial folder.
+    int trialLockRemoval = 0;
 };
 
-/// Runs set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, and SIGKILL ends it
-/// at `moment`, when it comes. Untraced, it runs whole, and its calls are not counted.
-SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment,
-                     bool traced = true) {
+/// How set-up is run.
+struct How {
+    /// Else it runs whole, and its calls are not counted.
+    bool traced = true;
+    /// Another login than this one, by its number.
+    std::optional<uid_t> login;
+    /// Done at the moment, while set-up waits there, in place of SIGKILL.
+    std::function<void()> meanwhile;
+};
+
+/// Set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, in a child; with its
+/// first call stopped for this process to trace, when traced. The child's number.
+pid_t startSetup(const fs::path& target, const fs::path& temporary, const fs::path& said, const How& how) {
     const std::string program = (QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup").toStdString();
     const pid_t child = fork();
     if (child == 0) {
@@ -110,15 +126,47 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         ::setenv("ASAN_OPTIONS", (std::string(sanitizing ? sanitizing : "") + ":detect_leaks=0").c_str(), 1);
         if (input < 0 || output < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
             ::dup2(output, STDERR_FILENO) < 0 ||
-            (traced &&
+            (how.login && (::setgroups(0, nullptr) != 0 || ::setresgid(*how.login, *how.login, *how.login) != 0 ||
+                           ::setresuid(*how.login, *how.login, *how.login) != 0)) ||
+            (how.traced &&
              (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0 || !stopAtEachCall())))
             _exit(126);
         ::execl(program.c_str(), program.c_str(), target.c_str(), nullptr);
         _exit(127);
     }
-    SetupRun run;
+    return child;
+}
+
+/// How an untraced child ended.
+int exitOf(pid_t child) {
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) || !traced) {
+    if (::waitpid(child, &status, 0) != child)
+        return 126;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// The path that a call to remove a file names, read from the stopped process.
+std::string removedPath(pid_t process, long call, const user_regs_struct& registers) {
+    const unsigned long long address = call == SYS_unlinkat ? registers.rsi : registers.rdi;
+    std::array<char, 4096> path{};
+    const iovec local{.iov_base = path.data(), .iov_len = path.size() - 1};
+    const iovec remote{.iov_base = reinterpret_cast<void*>(address), .iov_len = path.size() - 1};
+    if (::process_vm_readv(process, &local, 1, &remote, 1, 0) < 0)
+        return {};
+    return path.data();
+}
+
+/// Runs set-up as startSetup does, and SIGKILL ends it at `moment`, when it comes.
+SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment,
+                     const How& how = {}) {
+    const pid_t child = startSetup(target, temporary, said, how);
+    SetupRun run;
+    if (!how.traced) {
+        run.exit = exitOf(child);
+        return run;
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
         run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 126;
         return run;
     }
@@ -135,12 +183,21 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
             user_regs_struct registers{};
             ::ptrace(PTRACE_GETREGS, stopped, nullptr, &registers);
-            const std::optional<Kind> kind = kindOf(static_cast<long>(registers.orig_rax), registers.rdi);
+            const long call = static_cast<long>(registers.orig_rax);
+            const std::optional<Kind> kind = kindOf(call, registers.rdi);
             const int any = ++run.calls[std::nullopt], ofKind = ++run.calls[kind];
-            if (!run.killed && moment.nth > 0 &&
+            if (kind == Kind::Remove && run.trialLockRemoval == 0 &&
+                removedPath(stopped, call, registers).ends_with("en-uso"))
+                run.trialLockRemoval = ofKind;
+            if (!run.killed && !run.heldUp && moment.nth > 0 &&
                 (moment.kind ? kind == moment.kind && ofKind == moment.nth : any == moment.nth)) {
-                ::kill(child, SIGKILL);
-                run.killed = true;
+                if (how.meanwhile) {
+                    how.meanwhile();
+                    run.heldUp = true;
+                } else {
+                    ::kill(child, SIGKILL);
+                    run.killed = true;
+                }
             }
         } else if (WSTOPSIG(status) != SIGTRAP && WSTOPSIG(status) != SIGSTOP) {
             passed = WSTOPSIG(status);
@@ -185,8 +242,11 @@ protected:
     }
 
     const QTemporaryDir temporary{fastFolder()};
+    /// TMPDIR, on a disk, where a small folder lists its names in the order they were made, as the trial folder is
+    /// taken out: a disk in memory lists the newest first.
+    const QTemporaryDir onDisk{QDir::tempPath() + "/quorvane-temporal-XXXXXX"};
     const fs::path root = text::toPath(temporary.path());
-    const fs::path tmp = root / "tmp", said = root / "salida.txt";
+    const fs::path tmp = text::toPath(onDisk.path()) / "tmp", said = root / "salida.txt";
 };
 
 TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
@@ -215,9 +275,9 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
 
     // Spread over the whole run, trial and all; then aimed, by kind: the making of each folder, the first syncs (the
     // mark's), renames from the first to the last (RutaDatos, after the passwords), the last removals (the work
-    // folder's and the mark's, with RutaDatos in place), and each write to its output: the passwords, and then that the
-    // installation was made. The writes to its files are not aimed at by their count from the end, which the
-    // sanitizers' own writes may move.
+    // folder's and the mark's, with RutaDatos in place), each write to its output: the passwords, and then that the
+    // installation was made, and the removals about the trial folder's lock file. The writes to its files are not aimed
+    // at by their count from the end, which the sanitizers' own writes may move.
     std::vector<Moment> moments;
     constexpr int spread = 12;
     for (int step = 1; step < spread; ++step)
@@ -233,6 +293,11 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
         moments.push_back({Kind::Remove, nth});
     for (int nth = 1; nth <= calls.at(Kind::Output); ++nth)
         moments.push_back({Kind::Output, nth});
+    // About the taking out of the trial folder's lock file, which no set-up at work lets go of before all else is out.
+    const int trialLock = untroubled.trialLockRemoval;
+    ASSERT_GT(trialLock, 1);
+    for (int nth = trialLock - 2; nth <= trialLock + 2; ++nth)
+        moments.push_back({Kind::Remove, nth});
 
     std::map<std::string, int> left; // what the cut-off runs left, by kind
     int killed = 0;
@@ -246,6 +311,7 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
         ASSERT_TRUE(cut.killed) << contentOf(said);
         ++killed;
         const bool marked = exists(target / mark::name);
+        EXPECT_TRUE(marked || !exists(target / ".instalando")) << "a work folder without the mark";
         const bool inPlace = !marked && exists(target / "RutaDatos.dbf");
         ++left[inPlace                    ? "a whole installation"
                : marked                   ? "a marked, unfinished one"
@@ -259,7 +325,7 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
             expectAdminEnters(target, contentOf(said));
         } else {
             // A rerun is not traced: a sanitized set-up stopped at each call would take minutes over all the rounds.
-            const SetupRun rerun = runCutOffAt(target, tmp, said, {}, false);
+            const SetupRun rerun = runCutOffAt(target, tmp, said, {}, {.traced = false});
             const std::string rerunSaid = contentOf(said);
             ASSERT_EQ(rerun.exit, 0) << rerunSaid;
             EXPECT_EQ(rerunSaid.find("quedó a medio hacer") != std::string::npos, marked) << rerunSaid;
