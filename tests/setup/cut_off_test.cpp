@@ -227,9 +227,8 @@ QString fastFolder() {
                                         : QDir::tempPath() + "/quorvane-setup-XXXXXX";
 }
 
-/// In a folder that set-up makes (true), or in one of the office's with a file of its own that must stay: two tests,
-/// which run side by side.
-class CutOffSetup : public testing::TestWithParam<bool> {
+/// Runs of the real set-up, in folders of their own.
+class SetupRuns : public testing::Test {
 protected:
     /// The installation as it stands, by its passwords: the one shown in `said` must let ADMIN in.
     void expectAdminEnters(const fs::path& directory, const std::string& said) {
@@ -248,6 +247,10 @@ protected:
     const fs::path root = text::toPath(temporary.path());
     const fs::path tmp = text::toPath(onDisk.path()) / "tmp", said = root / "salida.txt";
 };
+
+/// In a folder that set-up makes (true), or in one of the office's with a file of its own that must stay: two tests,
+/// which run side by side.
+class CutOffSetup : public SetupRuns, public testing::WithParamInterface<bool> {};
 
 TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     const bool made = GetParam();
@@ -342,6 +345,139 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
 INSTANTIATE_TEST_SUITE_P(, CutOffSetup, testing::Bool(), [](const testing::TestParamInfo<bool>& made) {
     return made.param ? "InAFolderItMakes" : "InAnOfficesFolder";
 });
+
+/// Two set-ups on one new directory.
+class TwoSetups : public SetupRuns {
+protected:
+    TwoSetups() { fs::create_directory(tmp); }
+
+    /// The installation that one set-up makes alone, untraced; false when this machine cannot trace a child.
+    bool madeAlone() {
+        const SetupRun alone = runCutOffAt(target, tmp, said, {});
+        if (alone.exit == 126)
+            return false;
+        EXPECT_EQ(alone.exit, 0) << contentOf(said);
+        calls = alone.calls;
+        whole = namesUnder(target);
+        fs::remove_all(root / "nueva");
+        return true;
+    }
+    /// Exactly one of the two made the installation, whole, and its passwords are those it showed; the other was
+    /// refused, because the first was at work, or had made it, and showed no password.
+    void expectOneMadeIt(const std::array<int, 2>& exits) {
+        int made = 0;
+        for (std::size_t run = 0; run < exits.size(); ++run) {
+            const std::string runSaid = contentOf(saids[run]);
+            SCOPED_TRACE(testing::Message() << "set-up " << run + 1 << ": " << runSaid);
+            if (exits[run] == 0) {
+                ++made;
+                expectAdminEnters(target, runSaid);
+                continue;
+            }
+            EXPECT_EQ(exits[run], 1);
+            EXPECT_THAT(runSaid,
+                        testing::AnyOf(testing::HasSubstr("Otro quorvane-setup está haciendo una instalación en " +
+                                                          target.string() + " en este momento: espere a que termine"),
+                                       testing::HasSubstr("Ya hay una instalación en")));
+            EXPECT_THAT(runSaid, testing::Not(testing::HasSubstr("Clave")));
+        }
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(namesUnder(target), whole); // without the mark, or the work folder
+        EXPECT_THAT(namesUnder(tmp), testing::IsEmpty());
+        fs::remove_all(root / "nueva");
+    }
+
+    const fs::path target = root / "nueva" / "oficina";
+    const std::array<fs::path, 2> saids = {root / "primera.txt", root / "segunda.txt"};
+    std::map<std::optional<Kind>, int> calls;
+    std::set<fs::path> whole;
+};
+
+TEST_F(TwoSetups, OneMakesTheInstallationWhicheverStartsASecondLater) {
+    if (!madeAlone())
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    for (const int offset : {0, 5, 20, 50, 100, 150, 200, 300, 400, 500, 650, 800, 1000}) {
+        SCOPED_TRACE(testing::Message() << "the second " << offset << " ms after the first");
+        const pid_t first = startSetup(target, tmp, saids[0], {.traced = false});
+        ::usleep(offset * 1000);
+        const pid_t second = startSetup(target, tmp, saids[1], {.traced = false});
+        expectOneMadeIt({exitOf(first), exitOf(second)});
+    }
+}
+
+TEST_F(TwoSetups, TheSecondChangesNothingWhileTheFirstIsHeldUpAtAnyMoment) {
+    if (!madeAlone())
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    // The first held up at the making of its first folder, before its mark, and then from its mark's sync to its end:
+    // its renames from the first to the last (RutaDatos), each write of its passwords, and its last removals, the work
+    // folder's and the mark's.
+    std::vector<Moment> moments{{Kind::MakeFolder, 1}, {Kind::Sync, 1}, {Kind::Sync, 2}};
+    const int renames = calls.at(Kind::Rename), removals = calls.at(Kind::Remove);
+    for (const int nth : {1, renames / 2, renames - 1, renames})
+        moments.push_back({Kind::Rename, nth});
+    for (int nth = 1; nth <= calls.at(Kind::Output); ++nth)
+        moments.push_back({Kind::Output, nth});
+    for (int nth = removals - 3; nth <= removals; ++nth)
+        moments.push_back({Kind::Remove, nth});
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(testing::Message() << "the first held up at call " << moment.nth << " of kind "
+                                        << static_cast<int>(moment.kind.value_or(Kind(-1))));
+        int second = -1;
+        std::set<fs::path> before, after;
+        const SetupRun first = runCutOffAt(target, tmp, saids[0], moment, {.meanwhile = [&] {
+                                               before = namesUnder(root / "nueva");
+                                               second = exitOf(startSetup(target, tmp, saids[1], {.traced = false}));
+                                               after = namesUnder(root / "nueva");
+                                           }});
+        ASSERT_TRUE(first.heldUp);
+        // Refused, it changed nothing; and while the first's mark stood, since the first was at work there.
+        if (second != 0) {
+            EXPECT_EQ(after, before) << "changed by the second";
+        }
+        if (before.contains(fs::path("oficina") / mark::name)) {
+            EXPECT_THAT(contentOf(saids[1]), testing::HasSubstr("Otro quorvane-setup está haciendo una instalación"));
+        }
+        expectOneMadeIt({first.exit, second});
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST_F(SetupRuns, TakesOutOnlyTheTrialFoldersThatItsOwnLoginLeft) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root runs set-up as another login";
+    // A TMPDIR that every login shares, as /tmp; each login's set-up makes its own directory.
+    ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
+    fs::create_directories(tmp);
+    ASSERT_EQ(::chmod(tmp.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(tmp.parent_path().c_str(), 0755), 0);
+    constexpr uid_t other = 65534;
+    const SetupRun alone = runCutOffAt(root / "sola", tmp, said, {}, {.login = other});
+    if (alone.exit == 126)
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    ASSERT_EQ(alone.exit, 0) << contentOf(said);
+    ASSERT_GT(alone.trialLockRemoval, 1);
+    // Cut off as its trial folder is taken out, before its lock file goes: the folder stays, its lock free.
+    const Moment inTrial{Kind::Remove, alone.trialLockRemoval - 1};
+    const struct {
+        std::optional<uid_t> cut, next;
+        bool stays;
+    } cases[] = {{other, std::nullopt, true}, {other, other, false}, {std::nullopt, std::nullopt, false}};
+    for (const auto& [cut, next, stays] : cases) {
+        SCOPED_TRACE(testing::Message() << "cut off as " << (cut ? *cut : ::geteuid()) << ", then run as "
+                                        << (next ? *next : ::geteuid()));
+        ASSERT_TRUE(runCutOffAt(root / "cortada", tmp, said, inTrial, {.login = cut}).killed) << contentOf(said);
+        const std::set<fs::path> left = namesUnder(tmp);
+        ASSERT_THAT(left, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(runCutOffAt(root / "siguiente", tmp, said, {}, {.traced = false, .login = next}).exit, 0)
+            << contentOf(said);
+        EXPECT_EQ(namesUnder(tmp), stays ? left : std::set<fs::path>{});
+        for (const char* made : {"cortada", "siguiente"})
+            fs::remove_all(root / made);
+        for (const fs::path& trial : fs::directory_iterator(tmp))
+            fs::remove_all(trial);
+    }
+}
 
 } // namespace
 } // namespace quorvane::setup
