@@ -61,8 +61,8 @@ std::set<fs::path> madeNames() {
     return names;
 }
 
-/// The longest path that set-up makes inside the directory: a table's journal in a folder of tables, in the work
-/// folder.
+/// The longest path that set-up makes inside the directory: the longest of the tables' journals, with the folder of
+/// tables that it may lie in, in the work folder.
 fs::path deepestMade() {
     fs::path deepest;
     for (const site::Declaration* table : site::allTables())
