@@ -239,11 +239,11 @@ Target requireUsableTarget(const fs::path& directory, const TargetHold* held) {
 }
 
 TargetHold::TargetHold(const fs::path& directory) : directory_(directory), outermost_(outermostMissing(directory)) {
-    std::error_code failure;
-    fs::create_directories(directory, failure);
-    if (failure)
-        throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
     try {
+        std::error_code failure;
+        fs::create_directories(directory, failure);
+        if (failure)
+            throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
         mark_ = mark::Hold::take(directory);
     } catch (...) {
         removeMadeFolders(directory, outermost_);
