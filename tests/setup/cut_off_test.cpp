@@ -15,7 +15,6 @@
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
-#include <sys/uio.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,11 +148,12 @@ int exitOf(pid_t child) {
 std::string removedPath(pid_t process, long call, const user_regs_struct& registers) {
     const unsigned long long address = call == SYS_unlinkat ? registers.rsi : registers.rdi;
     std::array<char, 4096> path{};
-    const iovec local{.iov_base = path.data(), .iov_len = path.size() - 1};
-    const iovec remote{.iov_base = reinterpret_cast<void*>(address), .iov_len = path.size() - 1};
-    if (::process_vm_readv(process, &local, 1, &remote, 1, 0) < 0)
+    const int memory = ::open(("/proc/" + std::to_string(process) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (memory < 0)
         return {};
-    return path.data();
+    const bool read = ::pread(memory, path.data(), path.size() - 1, static_cast<off_t>(address)) > 0;
+    ::close(memory);
+    return read ? path.data() : std::string();
 }
 
 /// Runs set-up as startSetup does, and SIGKILL ends it at `moment`, when it comes.
