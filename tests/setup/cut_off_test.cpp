@@ -375,6 +375,8 @@ protected:
                 continue;
             }
             EXPECT_EQ(exits[run], 1);
+            ++refused[runSaid.find("Otro quorvane-setup") != std::string::npos ? "while the other was at work"
+                                                                               : "once the other had made it"];
             EXPECT_THAT(runSaid,
                         testing::AnyOf(testing::HasSubstr("Otro quorvane-setup está haciendo una instalación en " +
                                                           target.string() + " en este momento: espere a que termine"),
@@ -391,6 +393,8 @@ protected:
     const std::array<fs::path, 2> saids = {root / "primera.txt", root / "segunda.txt"};
     std::map<std::optional<Kind>, int> calls;
     std::set<fs::path> whole;
+    /// How the set-ups that made nothing were refused, by kind.
+    std::map<std::string, int> refused;
 };
 
 TEST_F(TwoSetups, OneMakesTheInstallationWhicheverStartsASecondLater) {
@@ -403,6 +407,7 @@ TEST_F(TwoSetups, OneMakesTheInstallationWhicheverStartsASecondLater) {
         const pid_t second = startSetup(target, tmp, saids[1], {.traced = false});
         expectOneMadeIt({exitOf(first), exitOf(second)});
     }
+    std::cout << "refused: " << testing::PrintToString(refused) << '\n';
 }
 
 TEST_F(TwoSetups, TheSecondChangesNothingWhileTheFirstIsHeldUpAtAnyMoment) {
@@ -441,6 +446,7 @@ TEST_F(TwoSetups, TheSecondChangesNothingWhileTheFirstIsHeldUpAtAnyMoment) {
         if (HasFailure())
             break;
     }
+    std::cout << "held up at " << moments.size() << " moments; refused: " << testing::PrintToString(refused) << '\n';
 }
 
 TEST_F(SetupRuns, TakesOutOnlyTheTrialFoldersThatItsOwnLoginLeft) {
