@@ -61,16 +61,19 @@ std::set<fs::path> madeNames() {
     return names;
 }
 
-/// The longest path that set-up makes inside the directory: a table's journal in a folder of tables, in the work
-/// folder, with room for the names that the engine gives a file while it replaces it.
+/// The longest path that set-up makes inside the directory: the longest of the tables' journals, with the folder of
+/// tables that it may lie in, in the work folder.
 fs::path deepestMade() {
     fs::path deepest;
     for (const site::Declaration* table : site::allTables())
         if (const fs::path file = workFolder / fs::path(table->file()).replace_extension(".jnl");
             file.native().size() > deepest.native().size())
             deepest = file;
-    return deepest.native() + std::string(32, 'x');
+    return deepest;
 }
+
+/// The room, past the deepest path, for the names that the engine gives a file while it replaces it.
+constexpr std::size_t madeWhileReplaced = 32;
 
 /// As root the permission bits let everything through, but a folder marked immutable, or a disk mounted read-only,
 /// still refuses here. A share may yet refuse when a file is made, which is then told, and nothing is left.
@@ -154,20 +157,10 @@ void takeOutCutOff(const fs::path& directory) {
     table::systemFiles().syncDirectory(directory);
 }
 
-/// Takes out what was placed, RutaDatos first so that no program starts on the rest, then the work folder and, when
-/// the directory held nothing of set-up's but what this run made, the mark, and then the folders made for the
-/// directory, from `outermost` in. The first that stays, if any.
-std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs::path>& placed, bool marked,
-                                const fs::path& outermost) {
+/// Takes out the folders made for the directory, from the innermost to `outermost`; the first that stays, if any.
+std::optional<fs::path> removeMadeFolders(const fs::path& directory, const fs::path& outermost) {
     std::optional<fs::path> stayed;
     std::error_code failure;
-    for (auto name = placed.rbegin(); name != placed.rend(); ++name)
-        if (fs::remove_all(directory / *name, failure); failure && !stayed)
-            stayed = directory / *name;
-    if (marked)
-        for (const fs::path& name : {workFolder, mark::name})
-            if (fs::remove_all(directory / name, failure); failure && !stayed)
-                stayed = directory / name;
     if (!outermost.empty())
         for (fs::path folder = directory;; folder = folder.parent_path()) {
             if (fs::remove(folder, failure); failure && !missing(folder) && !stayed)
@@ -178,19 +171,47 @@ std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs:
     return stayed;
 }
 
+/// Takes out what was placed, RutaDatos first so that no program starts on the rest, then the work folder and the mark,
+/// under which the directory held nothing of set-up's but what this run made, and then the folders made for the
+/// directory, from `outermost` in. The first that stays, if any.
+std::optional<fs::path> takeOut(const fs::path& directory, const std::vector<fs::path>& placed,
+                                const fs::path& outermost) {
+    std::optional<fs::path> stayed;
+    std::error_code failure;
+    for (auto name = placed.rbegin(); name != placed.rend(); ++name)
+        if (fs::remove_all(directory / *name, failure); failure && !stayed)
+            stayed = directory / *name;
+    for (const fs::path& name : {workFolder, mark::name})
+        if (fs::remove_all(directory / name, failure); failure && !stayed)
+            stayed = directory / name;
+    const auto folder = removeMadeFolders(directory, outermost);
+    return stayed ? stayed : folder;
+}
+
+/// What a set-up is told, at once, when another is at work on its directory.
+QString atWork(const fs::path& directory) {
+    return "Otro quorvane-setup está haciendo una instalación en " + text::fromPath(directory) +
+           " en este momento: espere a que termine. No se cambió nada";
+}
+
 } // namespace
 
-Target requireUsableTarget(const fs::path& directory) {
-    requireUsablePath(directory, deepestMade());
+Target requireUsableTarget(const fs::path& directory, const TargetHold* held) {
+    requireUsablePath(directory, deepestMade(), madeWhileReplaced);
     std::error_code unseen;
     if (fs::is_directory(directory, unseen)) {
         const QString named = text::fromPath(directory);
+        // First, since what stands there may be another set-up's work in progress, which would be judged as a cut-off
+        // set-up's, or an installation's.
+        if (!held && mark::held(directory))
+            throw Refusal(atWork(directory));
         if (!allows(directory, W_OK | X_OK))
             throw Refusal("No se puede escribir en " + named);
         // Else no name there could be seen, and each table would be refused only once it was made.
         if (!allows(directory, R_OK))
             throw Refusal("No se puede ver lo que hay en " + named + ": este usuario puede escribir allí pero no leer");
-        const mark::Found found = mark::in(directory);
+        // A mark that this set-up made for its hold says nothing of what stood there before.
+        const mark::Found found = held && held->mark().made() ? mark::Found::None : mark::in(directory);
         const bool cutOff = found == mark::Found::Whole;
         if (cutOff ? startedOn(directory)
                    : std::ranges::any_of(
@@ -199,7 +220,7 @@ Target requireUsableTarget(const fs::path& directory) {
             throw Refusal("Ya hay una instalación en " + named + " y no se reemplaza");
         const table::FolderNames present(directory);
         for (const fs::path& name : madeNames()) {
-            const bool own = cutOff || (name == mark::name && found == mark::Found::Begun);
+            const bool own = cutOff || (name == mark::name && (held || found == mark::Found::Begun));
             if (const auto spelled = present.find(name); spelled && !(own && *spelled == directory / name))
                 throw Refusal("Ya existe " + text::fromPath(*spelled) + " y no se reemplaza");
         }
@@ -210,29 +231,61 @@ Target requireUsableTarget(const fs::path& directory) {
     const fs::path above = outermost.has_parent_path() ? outermost.parent_path() : ".";
     if (outermost.empty() || !fs::is_directory(above, unseen) || !allows(above, W_OK | X_OK))
         throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
+    // The name of the folder made there is put on the disk through the folder, which is opened for reading to do so.
+    if (!allows(above, R_OK))
+        throw Refusal("No se puede ver lo que hay en " + text::fromPath(above) +
+                      ": este usuario puede escribir allí pero no leer");
     return Target::Fresh;
 }
 
-void install(const Options& options, const std::function<void()>& made) {
-    const fs::path& directory = options.directory;
-    const Target target = requireUsableTarget(directory);
-    const fs::path outermost = outermostMissing(directory);
-    std::vector<fs::path> placed;
-    bool marked = false; // nothing of set-up's stands in the directory but what this run made, under its mark
+TargetHold::TargetHold(const fs::path& directory) : directory_(directory), outermost_(outermostMissing(directory)) {
     try {
         std::error_code failure;
         fs::create_directories(directory, failure);
         if (failure)
             throw Refusal("No se puede crear el directorio " + text::fromPath(directory));
+        mark_ = mark::Hold::take(directory);
+    } catch (...) {
+        removeMadeFolders(directory, outermost_);
+        throw;
+    }
+    // The other set-up's, which it is at work in, whoever made them.
+    if (!mark_)
+        throw Refusal(atWork(directory));
+}
+
+TargetHold::~TargetHold() {
+    if (done_)
+        return;
+    try {
+        if (mark::in(directory_) == mark::Found::Begun)
+            mark_->remove();
+    } catch (const std::exception&) {
+        // Then it stays, and tells the next set-up that nothing was made under it.
+    }
+    removeMadeFolders(directory_, outermost_);
+}
+
+void install(const Options& options, const std::function<void()>& made) {
+    static_cast<void>(requireUsableTarget(options.directory));
+    TargetHold held(options.directory);
+    install(options, held, made);
+}
+
+void install(const Options& options, TargetHold& held, const std::function<void()>& made) {
+    const fs::path& directory = options.directory;
+    const Target target = requireUsableTarget(directory, &held);
+    const fs::path& outermost = held.outermost();
+    std::vector<fs::path> placed;
+    // Until then the mark is empty, or a cut-off set-up's, and the hold takes out what it must.
+    bool marked = false;
+    try {
         // The mark is on the disk before anything else of set-up's is there. One that was cut off while it was written
         // stands alone, and is written again.
-        if (target == Target::CutOff && mark::in(directory) == mark::Found::Whole) {
+        if (target == Target::CutOff && mark::in(directory) == mark::Found::Whole)
             takeOutCutOff(directory);
-        } else {
-            if (target == Target::CutOff)
-                mark::remove(directory);
-            mark::put(directory);
-        }
+        else
+            held.mark().write();
         marked = true;
 
         build(directory / workFolder, options);
@@ -242,7 +295,8 @@ void install(const Options& options, const std::function<void()>& made) {
         place(directory, site::rutaDatos.file(), placed);
         table::systemFiles().syncDirectory(directory);
         fs::remove_all(directory / workFolder);
-        mark::remove(directory);
+        held.mark().remove();
+        held.done();
         // The names of the folders made for it, so that a power cut does not take the whole installation with them.
         if (!outermost.empty())
             for (fs::path folder = directory;; folder = folder.parent_path()) {
@@ -251,12 +305,18 @@ void install(const Options& options, const std::function<void()>& made) {
                     break;
             }
     } catch (const std::exception& failure) {
-        if (const auto stayed = takeOut(directory, placed, marked, outermost))
+        if (!marked)
+            throw;
+        held.done();
+        if (const auto stayed = takeOut(directory, placed, outermost))
             throw Refusal(QString("%1. No se pudo quitar %2: quítelo antes de volver a instalar")
                               .arg(failure.what(), text::fromPath(*stayed)));
         throw;
     } catch (...) {
-        static_cast<void>(takeOut(directory, placed, marked, outermost));
+        if (marked) {
+            held.done();
+            static_cast<void>(takeOut(directory, placed, outermost));
+        }
         throw;
     }
 }

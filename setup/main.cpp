@@ -104,7 +104,11 @@ void run(const QCommandLineParser& arguments) {
     Options options{.directory = text::toPath(arguments.positionalArguments().front()),
                     .catalogs = text::toPath(arguments.value("catalogs")),
                     .accounts = accountsOf(arguments.values("user"))};
-    if (requireUsableTarget(options.directory) == Target::CutOff)
+    // Judged before anything is made, so that a refused directory is left as it was; judged again once it is held,
+    // since another set-up may have come between.
+    const bool cutOff = requireUsableTarget(options.directory) == Target::CutOff;
+    TargetHold held(options.directory);
+    if (cutOff || requireUsableTarget(options.directory, &held) == Target::CutOff)
         static_cast<void>(writeWhole(STDOUT_FILENO, "Una instalación anterior en " + options.directory.string() +
                                                         " quedó a medio hacer: se quita lo que dejó y se hace de "
                                                         "nuevo\n"));
@@ -117,7 +121,7 @@ void run(const QCommandLineParser& arguments) {
     // likeliest failure of all. Made-up passwords that nobody saw would leave an installation that nobody can enter;
     // those typed or given by a variable are known without this. They are shown before the installation is whole, so
     // that one cut off before they were shown is made again, with new ones, and "Instalación creada" comes after.
-    install(options, [&] {
+    install(options, held, [&] {
         if (const std::error_code failure = writeWhole(STDOUT_FILENO, report(passwords)); failure && madeUp)
             throw Refusal(unshownBecause(failure));
     });

@@ -44,15 +44,18 @@ std::filesystem::path nearestThere(const std::filesystem::path& directory) {
 
 } // namespace
 
-void requireUsablePath(const std::filesystem::path& directory, const std::filesystem::path& deepest) {
+void requireUsablePath(const std::filesystem::path& directory, const std::filesystem::path& deepest, std::size_t more) {
     const QString named = text::fromPath(directory);
     const std::filesystem::path nearest = nearestThere(directory);
     // The system counts the bytes of a path as it is given, and the ending zero.
     const std::size_t longest = limit(nearest, _PC_PATH_MAX, PATH_MAX) - 1;
-    if (const std::size_t needed = (directory / deepest).native().size(); needed > longest)
+    // Named whole, so that whoever shortens it sees what would be made.
+    if (const std::size_t needed = (directory / deepest).native().size() + more; needed > longest)
         throw Refusal(QString("La ruta %1 es demasiado larga: con lo que la instalación pone dentro llegaría a %2 "
-                              "caracteres, y el sistema admite %3")
-                          .arg(named, QString::number(needed), QString::number(longest)));
+                              "caracteres, y el sistema admite %3. Lo más hondo que haría es %4, y al reemplazarlo "
+                              "le daría un nombre de hasta %5 caracteres más")
+                          .arg(named, QString::number(needed), QString::number(longest),
+                               text::fromPath(directory / deepest), QString::number(more)));
     const std::size_t longestName = limit(nearest, _PC_NAME_MAX, NAME_MAX);
     for (const std::filesystem::path& part : directory)
         if (part.native().size() > longestName)

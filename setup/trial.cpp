@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace quorvane::setup {
@@ -18,24 +21,55 @@ constexpr std::string_view trialPrefix = "quorvane-prueba-";
 const fs::path lockName = "en-uso";
 constexpr table::ByteRange lockByte{.start = 0, .length = 1};
 
-/// Takes out the trial folders that no running set-up holds: a folder of that name with its lock free, or an empty
-/// one, which a set-up cut off before it could make its lock file leaves. A folder whose lock file this login cannot
-/// write is another's.
+/// Everything in a trial folder but its lock file.
+void takeOutAllButLock(const fs::path& folder) {
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored), end; !ignored && entry != end; entry.increment(ignored))
+        if (entry->path().filename() != lockName) {
+            std::error_code each;
+            fs::remove_all(entry->path(), each);
+        }
+}
+
+/// A trial folder, its lock file last, so that one cut off meanwhile is still known for a trial's that nobody holds.
+void takeOut(const fs::path& folder) {
+    takeOutAllButLock(folder);
+    std::error_code ignored;
+    fs::remove(folder / lockName, ignored);
+    fs::remove(folder, ignored);
+}
+
+/// Whether this login made the folder. As root, the lock file of another login's trial could be written, and its
+/// folder taken out with the files in it; that login's set-ups take out their own.
+bool madeByThisLogin(const fs::path& folder) {
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+/// Takes out, of the trial folders that this login made, those that no running set-up holds: one with its lock free, or
+/// one without its lock file. A set-up makes its lock file before anything else in its folder, and takes it out after
+/// all else, so a folder without one is empty, and may be one that its set-up has just made, or is one that an earlier
+/// set-up, which took its lock file out first, was cut off while it took out.
 void takeOutAbandonedTrials(const fs::path& temporary) {
     std::error_code unseen;
     for (fs::directory_iterator entry(temporary, unseen), end; !unseen && entry != end; entry.increment(unseen)) {
         if (!entry->path().filename().native().starts_with(trialPrefix) || !entry->is_directory(unseen) ||
-            entry->is_symlink(unseen))
+            entry->is_symlink(unseen) || !madeByThisLogin(entry->path()))
             continue;
         std::error_code ignored;
+        // Empty, it may be one that its set-up has just made, whose lock file is then refused, and it makes another.
+        if (fs::is_empty(entry->path(), ignored)) {
+            fs::remove(entry->path(), ignored);
+            continue;
+        }
         if (!fs::exists(entry->path() / lockName, ignored)) {
-            fs::remove(entry->path(), ignored); // only when it is empty
+            takeOut(entry->path());
             continue;
         }
         try {
             const auto lock = table::systemFiles().open(entry->path() / lockName, table::FileSystem::IfMissing::Fail);
             if (lock->writable() && lock->tryLock(lockByte, table::LockMode::Exclusive))
-                fs::remove_all(entry->path(), ignored);
+                takeOut(entry->path());
         } catch (const table::Error&) {
             // Gone meanwhile, or not this login's.
         }
@@ -65,10 +99,8 @@ public:
     }
     TrialFolder(const TrialFolder&) = delete;
     TrialFolder& operator=(const TrialFolder&) = delete;
-    ~TrialFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
+    /// Its lock is held until all is gone.
+    ~TrialFolder() { takeOut(path_); }
 
     const fs::path& path() const { return path_; }
 

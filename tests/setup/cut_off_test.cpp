@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -90,14 +92,27 @@ struct Moment {
 /// How one run of set-up went, with the calls that it made of each kind before it ended or was cut off.
 struct SetupRun {
     bool killed = false;
+    /// Held up at the moment instead, while something else was done.
+    bool heldUp = false;
     int exit = 0;
     std::map<std::optional<Kind>, int> calls;
+    /// The removal, by its count of that kind, that takes out the lock file of its trial folder.
+    int trialLockRemoval = 0;
 };
 
-/// Runs set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, and SIGKILL ends it
-/// at `moment`, when it comes. Untraced, it runs whole, and its calls are not counted.
-SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment,
-                     bool traced = true) {
+/// How set-up is run.
+struct How {
+    /// Else it runs whole, and its calls are not counted.
+    bool traced = true;
+    /// Another login than this one, by its number.
+    std::optional<uid_t> login;
+    /// Done at the moment, while set-up waits there, in place of SIGKILL.
+    std::function<void()> meanwhile;
+};
+
+/// Set-up on `target` with TMPDIR `temporary`, its input /dev/null and its output into `said`, in a child; with its
+/// first call stopped for this process to trace, when traced. The child's number.
+pid_t startSetup(const fs::path& target, const fs::path& temporary, const fs::path& said, const How& how) {
     const std::string program = (QCoreApplication::applicationDirPath() + "/../bin/quorvane-setup").toStdString();
     const pid_t child = fork();
     if (child == 0) {
@@ -110,15 +125,48 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         ::setenv("ASAN_OPTIONS", (std::string(sanitizing ? sanitizing : "") + ":detect_leaks=0").c_str(), 1);
         if (input < 0 || output < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
             ::dup2(output, STDERR_FILENO) < 0 ||
-            (traced &&
+            (how.login && (::setgroups(0, nullptr) != 0 || ::setresgid(*how.login, *how.login, *how.login) != 0 ||
+                           ::setresuid(*how.login, *how.login, *how.login) != 0)) ||
+            (how.traced &&
              (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0 || !stopAtEachCall())))
             _exit(126);
         ::execl(program.c_str(), program.c_str(), target.c_str(), nullptr);
         _exit(127);
     }
-    SetupRun run;
+    return child;
+}
+
+/// How an untraced child ended.
+int exitOf(pid_t child) {
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) || !traced) {
+    if (::waitpid(child, &status, 0) != child)
+        return 126;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/// The path that a call to remove a file names, read from the stopped process.
+std::string removedPath(pid_t process, long call, const user_regs_struct& registers) {
+    const unsigned long long address = call == SYS_unlinkat ? registers.rsi : registers.rdi;
+    std::array<char, 4096> path{};
+    const int memory = ::open(("/proc/" + std::to_string(process) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (memory < 0)
+        return {};
+    const bool read = ::pread(memory, path.data(), path.size() - 1, static_cast<off_t>(address)) > 0;
+    ::close(memory);
+    return read ? path.data() : std::string();
+}
+
+/// Runs set-up as startSetup does, and SIGKILL ends it at `moment`, when it comes.
+SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs::path& said, Moment moment,
+                     const How& how = {}) {
+    const pid_t child = startSetup(target, temporary, said, how);
+    SetupRun run;
+    if (!how.traced) {
+        run.exit = exitOf(child);
+        return run;
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
         run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : 126;
         return run;
     }
@@ -135,12 +183,21 @@ SetupRun runCutOffAt(const fs::path& target, const fs::path& temporary, const fs
         if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8))) {
             user_regs_struct registers{};
             ::ptrace(PTRACE_GETREGS, stopped, nullptr, &registers);
-            const std::optional<Kind> kind = kindOf(static_cast<long>(registers.orig_rax), registers.rdi);
+            const long call = static_cast<long>(registers.orig_rax);
+            const std::optional<Kind> kind = kindOf(call, registers.rdi);
             const int any = ++run.calls[std::nullopt], ofKind = ++run.calls[kind];
-            if (!run.killed && moment.nth > 0 &&
+            if (kind == Kind::Remove && run.trialLockRemoval == 0 &&
+                removedPath(stopped, call, registers).ends_with("en-uso"))
+                run.trialLockRemoval = ofKind;
+            if (!run.killed && !run.heldUp && moment.nth > 0 &&
                 (moment.kind ? kind == moment.kind && ofKind == moment.nth : any == moment.nth)) {
-                ::kill(child, SIGKILL);
-                run.killed = true;
+                if (how.meanwhile) {
+                    how.meanwhile();
+                    run.heldUp = true;
+                } else {
+                    ::kill(child, SIGKILL);
+                    run.killed = true;
+                }
             }
         } else if (WSTOPSIG(status) != SIGTRAP && WSTOPSIG(status) != SIGSTOP) {
             passed = WSTOPSIG(status);
@@ -170,9 +227,8 @@ QString fastFolder() {
                                         : QDir::tempPath() + "/quorvane-setup-XXXXXX";
 }
 
-/// In a folder that set-up makes (true), or in one of the office's with a file of its own that must stay: two tests,
-/// which run side by side.
-class CutOffSetup : public testing::TestWithParam<bool> {
+/// Runs of the real set-up, in folders of their own.
+class SetupRuns : public testing::Test {
 protected:
     /// The installation as it stands, by its passwords: the one shown in `said` must let ADMIN in.
     void expectAdminEnters(const fs::path& directory, const std::string& said) {
@@ -185,9 +241,16 @@ protected:
     }
 
     const QTemporaryDir temporary{fastFolder()};
+    /// TMPDIR, on a disk, where a small folder lists its names in the order they were made, as the trial folder is
+    /// taken out: a disk in memory lists the newest first.
+    const QTemporaryDir onDisk{QDir::tempPath() + "/quorvane-temporal-XXXXXX"};
     const fs::path root = text::toPath(temporary.path());
-    const fs::path tmp = root / "tmp", said = root / "salida.txt";
+    const fs::path tmp = text::toPath(onDisk.path()) / "tmp", said = root / "salida.txt";
 };
+
+/// In a folder that set-up makes (true), or in one of the office's with a file of its own that must stay: two tests,
+/// which run side by side.
+class CutOffSetup : public SetupRuns, public testing::WithParamInterface<bool> {};
 
 TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
     const bool made = GetParam();
@@ -215,9 +278,9 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
 
     // Spread over the whole run, trial and all; then aimed, by kind: the making of each folder, the first syncs (the
     // mark's), renames from the first to the last (RutaDatos, after the passwords), the last removals (the work
-    // folder's and the mark's, with RutaDatos in place), and each write to its output: the passwords, and then that the
-    // installation was made. The writes to its files are not aimed at by their count from the end, which the
-    // sanitizers' own writes may move.
+    // folder's and the mark's, with RutaDatos in place), each write to its output: the passwords, and then that the
+    // installation was made, and the removals about the trial folder's lock file. The writes to its files are not aimed
+    // at by their count from the end, which the sanitizers' own writes may move.
     std::vector<Moment> moments;
     constexpr int spread = 12;
     for (int step = 1; step < spread; ++step)
@@ -233,6 +296,11 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
         moments.push_back({Kind::Remove, nth});
     for (int nth = 1; nth <= calls.at(Kind::Output); ++nth)
         moments.push_back({Kind::Output, nth});
+    // About the taking out of the trial folder's lock file, which no set-up at work lets go of before all else is out.
+    const int trialLock = untroubled.trialLockRemoval;
+    ASSERT_GT(trialLock, 1);
+    for (int nth = trialLock - 2; nth <= trialLock + 2; ++nth)
+        moments.push_back({Kind::Remove, nth});
 
     std::map<std::string, int> left; // what the cut-off runs left, by kind
     int killed = 0;
@@ -246,6 +314,7 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
         ASSERT_TRUE(cut.killed) << contentOf(said);
         ++killed;
         const bool marked = exists(target / mark::name);
+        EXPECT_TRUE(marked || !exists(target / ".instalando")) << "a work folder without the mark";
         const bool inPlace = !marked && exists(target / "RutaDatos.dbf");
         ++left[inPlace                    ? "a whole installation"
                : marked                   ? "a marked, unfinished one"
@@ -259,7 +328,7 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
             expectAdminEnters(target, contentOf(said));
         } else {
             // A rerun is not traced: a sanitized set-up stopped at each call would take minutes over all the rounds.
-            const SetupRun rerun = runCutOffAt(target, tmp, said, {}, false);
+            const SetupRun rerun = runCutOffAt(target, tmp, said, {}, {.traced = false});
             const std::string rerunSaid = contentOf(said);
             ASSERT_EQ(rerun.exit, 0) << rerunSaid;
             EXPECT_EQ(rerunSaid.find("quedó a medio hacer") != std::string::npos, marked) << rerunSaid;
@@ -276,6 +345,145 @@ TEST_P(CutOffSetup, IsFinishedByItsRerunWhateverMomentItWasCutOffAt) {
 INSTANTIATE_TEST_SUITE_P(, CutOffSetup, testing::Bool(), [](const testing::TestParamInfo<bool>& made) {
     return made.param ? "InAFolderItMakes" : "InAnOfficesFolder";
 });
+
+/// Two set-ups on one new directory.
+class TwoSetups : public SetupRuns {
+protected:
+    TwoSetups() { fs::create_directory(tmp); }
+
+    /// The installation that one set-up makes alone, untraced; false when this machine cannot trace a child.
+    bool madeAlone() {
+        const SetupRun alone = runCutOffAt(target, tmp, said, {});
+        if (alone.exit == 126)
+            return false;
+        EXPECT_EQ(alone.exit, 0) << contentOf(said);
+        calls = alone.calls;
+        whole = namesUnder(target);
+        fs::remove_all(root / "nueva");
+        return true;
+    }
+    /// Exactly one of the two made the installation, whole, and its passwords are those it showed; the other was
+    /// refused, because the first was at work, or had made it, and showed no password.
+    void expectOneMadeIt(const std::array<int, 2>& exits) {
+        int made = 0;
+        for (std::size_t run = 0; run < exits.size(); ++run) {
+            const std::string runSaid = contentOf(saids[run]);
+            SCOPED_TRACE(testing::Message() << "set-up " << run + 1 << ": " << runSaid);
+            if (exits[run] == 0) {
+                ++made;
+                expectAdminEnters(target, runSaid);
+                continue;
+            }
+            EXPECT_EQ(exits[run], 1);
+            ++refused[runSaid.find("Otro quorvane-setup") != std::string::npos ? "while the other was at work"
+                                                                               : "once the other had made it"];
+            EXPECT_THAT(runSaid,
+                        testing::AnyOf(testing::HasSubstr("Otro quorvane-setup está haciendo una instalación en " +
+                                                          target.string() + " en este momento: espere a que termine"),
+                                       testing::HasSubstr("Ya hay una instalación en")));
+            EXPECT_THAT(runSaid, testing::Not(testing::HasSubstr("Clave")));
+        }
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(namesUnder(target), whole); // without the mark, or the work folder
+        EXPECT_THAT(namesUnder(tmp), testing::IsEmpty());
+        fs::remove_all(root / "nueva");
+    }
+
+    const fs::path target = root / "nueva" / "oficina";
+    const std::array<fs::path, 2> saids = {root / "primera.txt", root / "segunda.txt"};
+    std::map<std::optional<Kind>, int> calls;
+    std::set<fs::path> whole;
+    /// How the set-ups that made nothing were refused, by kind.
+    std::map<std::string, int> refused;
+};
+
+TEST_F(TwoSetups, OneMakesTheInstallationWhicheverStartsASecondLater) {
+    if (!madeAlone())
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    for (const int offset : {0, 5, 20, 50, 100, 150, 200, 300, 400, 500, 650, 800, 1000}) {
+        SCOPED_TRACE(testing::Message() << "the second " << offset << " ms after the first");
+        const pid_t first = startSetup(target, tmp, saids[0], {.traced = false});
+        ::usleep(offset * 1000);
+        const pid_t second = startSetup(target, tmp, saids[1], {.traced = false});
+        expectOneMadeIt({exitOf(first), exitOf(second)});
+    }
+    std::cout << "refused: " << testing::PrintToString(refused) << '\n';
+}
+
+TEST_F(TwoSetups, TheSecondChangesNothingWhileTheFirstIsHeldUpAtAnyMoment) {
+    if (!madeAlone())
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    // The first held up at the making of its first folder, before its mark, and then from its mark's sync to its end:
+    // its renames from the first to the last (RutaDatos), each write of its passwords, and its last removals, the work
+    // folder's and the mark's.
+    std::vector<Moment> moments{{Kind::MakeFolder, 1}, {Kind::Sync, 1}, {Kind::Sync, 2}};
+    const int renames = calls.at(Kind::Rename), removals = calls.at(Kind::Remove);
+    for (const int nth : {1, renames / 2, renames - 1, renames})
+        moments.push_back({Kind::Rename, nth});
+    for (int nth = 1; nth <= calls.at(Kind::Output); ++nth)
+        moments.push_back({Kind::Output, nth});
+    for (int nth = removals - 3; nth <= removals; ++nth)
+        moments.push_back({Kind::Remove, nth});
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(testing::Message() << "the first held up at call " << moment.nth << " of kind "
+                                        << static_cast<int>(moment.kind.value_or(Kind(-1))));
+        int second = -1;
+        std::set<fs::path> before, after;
+        const SetupRun first = runCutOffAt(target, tmp, saids[0], moment, {.meanwhile = [&] {
+                                               before = namesUnder(root / "nueva");
+                                               second = exitOf(startSetup(target, tmp, saids[1], {.traced = false}));
+                                               after = namesUnder(root / "nueva");
+                                           }});
+        ASSERT_TRUE(first.heldUp);
+        // Refused, it changed nothing; and while the first's mark stood, since the first was at work there.
+        if (second != 0) {
+            EXPECT_EQ(after, before) << "changed by the second";
+        }
+        if (before.contains(fs::path("oficina") / mark::name)) {
+            EXPECT_THAT(contentOf(saids[1]), testing::HasSubstr("Otro quorvane-setup está haciendo una instalación"));
+        }
+        expectOneMadeIt({first.exit, second});
+        if (HasFailure())
+            break;
+    }
+    std::cout << "held up at " << moments.size() << " moments; refused: " << testing::PrintToString(refused) << '\n';
+}
+
+TEST_F(SetupRuns, TakesOutOnlyTheTrialFoldersThatItsOwnLoginLeft) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root runs set-up as another login";
+    // A TMPDIR that every login shares, as /tmp; each login's set-up makes its own directory.
+    ASSERT_EQ(::chmod(root.c_str(), 0777), 0);
+    fs::create_directories(tmp);
+    ASSERT_EQ(::chmod(tmp.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(tmp.parent_path().c_str(), 0755), 0);
+    constexpr uid_t other = 65534;
+    const SetupRun alone = runCutOffAt(root / "sola", tmp, said, {}, {.login = other});
+    if (alone.exit == 126)
+        GTEST_SKIP() << "this machine lets no process trace its child's calls";
+    ASSERT_EQ(alone.exit, 0) << contentOf(said);
+    ASSERT_GT(alone.trialLockRemoval, 1);
+    // Cut off as its trial folder is taken out, before its lock file goes: the folder stays, its lock free.
+    const Moment inTrial{Kind::Remove, alone.trialLockRemoval - 1};
+    const struct {
+        std::optional<uid_t> cut, next;
+        bool stays;
+    } cases[] = {{other, std::nullopt, true}, {other, other, false}, {std::nullopt, std::nullopt, false}};
+    for (const auto& [cut, next, stays] : cases) {
+        SCOPED_TRACE(testing::Message() << "cut off as " << (cut ? *cut : ::geteuid()) << ", then run as "
+                                        << (next ? *next : ::geteuid()));
+        ASSERT_TRUE(runCutOffAt(root / "cortada", tmp, said, inTrial, {.login = cut}).killed) << contentOf(said);
+        const std::set<fs::path> left = namesUnder(tmp);
+        ASSERT_THAT(left, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(runCutOffAt(root / "siguiente", tmp, said, {}, {.traced = false, .login = next}).exit, 0)
+            << contentOf(said);
+        EXPECT_EQ(namesUnder(tmp), stays ? left : std::set<fs::path>{});
+        for (const char* made : {"cortada", "siguiente"})
+            fs::remove_all(root / made);
+        for (const fs::path& trial : fs::directory_iterator(tmp))
+            fs::remove_all(trial);
+    }
+}
 
 } // namespace
 } // namespace quorvane::setup

@@ -333,7 +333,14 @@ TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForA
         // "latñ" as a Latin-1 terminal types it; Qt would read the ñ as U+FFFD and make another folder.
         {"\"$(printf 'lat\\361')\"", [] { return true; }, "No se puede usar lat\xf1: no está escrito en UTF-8"},
         {"cerrada", [&] { return writeOnly(root / "cerrada"); }, "No se puede ver lo que hay en cerrada"},
+        // The folder in which a new one is made, which is opened to put the new name on the disk.
+        {"cerrada/oficina", [&] { return writeOnly(root / "cerrada"); },
+         "No se puede ver lo que hay en cerrada: este usuario puede escribir allí pero no leer"},
+        {"cerrada/nueva/oficina", [&] { return writeOnly(root / "cerrada"); },
+         "No se puede ver lo que hay en cerrada: este usuario puede escribir allí pero no leer"},
         {deep, [] { return true; }, "es demasiado larga: con lo que la instalación pone dentro llegaría a 4"},
+        {deep, [] { return true; },
+         "Lo más hondo que haría es " + deep.toStdString() + "/.instalando/nivinstrucciondef.jnl, y al reemplazarlo"},
         {"nueva/" + long256, [] { return true; },
          "El nombre " + long256.toStdString() + ", en nueva/" + long256.toStdString() + ", es demasiado largo"},
         {"nueva/" + QString(250, 'n'), [] { return true; }, "no se puede guardar en RutaDatos, que admite 254"},
@@ -347,6 +354,42 @@ TEST_F(SetupProgram, AtATerminalRefusesAPathTheSystemWouldRefuseBeforeAskingForA
     });
     if (!untried.empty())
         GTEST_SKIP() << "this machine's disk keeps no folder append-only, for " << testing::PrintToString(untried);
+}
+
+TEST_F(SetupProgram, AtATerminalRefusesADirectoryThatAnotherSetupHoldsBeforeAskingForAPassword) {
+    // The first waits for its password, as an administrator who has gone for coffee.
+    QProcess first;
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.setWorkingDirectory(temporary.path());
+    first.setProcessEnvironment(environment);
+    first.start("script", {"-qec", "'" + program + "' nueva/oficina", "/dev/null"});
+    std::string firstSaid;
+    const auto awaitFirst = [&](const std::string& prompt) {
+        while (!firstSaid.ends_with(prompt) && first.waitForReadyRead())
+            firstSaid += first.readAll().toStdString();
+        ASSERT_TRUE(firstSaid.ends_with(prompt)) << firstSaid;
+    };
+    awaitFirst("Clave de ADMIN (de 1 a 10 caracteres): ");
+    const std::filesystem::path root = text::toPath(temporary.path());
+    for (const QString where : {"nueva/oficina", "./nueva//oficina/"}) {
+        target = where;
+        const auto before = contents(root);
+        EXPECT_EQ(runAtATerminal("tucan", "tucan"), 1);
+        EXPECT_THAT(output, HasSubstr("Otro quorvane-setup está haciendo una instalación en " + where.toStdString() +
+                                      " en este momento: espere a que termine. No se cambió nada"));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Clave de")));
+        EXPECT_EQ(contents(root), before);
+    }
+    // The first goes on, and ends whole with its own password.
+    first.write("loro\n");
+    awaitFirst("Repita la clave: ");
+    first.write("loro\n");
+    first.waitForFinished(-1);
+    firstSaid += first.readAll().toStdString();
+    EXPECT_EQ(first.exitCode(), 0) << firstSaid;
+    EXPECT_THAT(firstSaid, HasSubstr("Instalación creada"));
+    const site::Site site(root / "nueva" / "oficina", root / "nueva" / "oficina");
+    EXPECT_EQ(site::Scrambler(site).desencripta(site.open(site::usuario).read(1).raw(site::usuario.passw)), "loro");
 }
 
 /// Set-up without a terminal, each made-up password to be shown on a standard output that cannot take it.
