@@ -157,6 +157,9 @@ void Screen::pointerOver(const QWidget* widget) const {
     }
 }
 
+/// Of the main window's background, at least, on each side of a screen that would otherwise fill it.
+constexpr int margin = 10;
+
 /// A screen grows round its centre when a panel appears, and does not shrink again: it would jump under the eye.
 void Screen::fit() {
     if (!isVisible())
@@ -169,6 +172,9 @@ void Screen::fit() {
         return;
     }
     const QRect room = parentWidget()->rect();
+    // A screen is a window within the main window: where its wish would fill the room (a grid would show every column
+    // it has), it takes less, so that the main window's background shows round it, but never less than it needs.
+    wanted = wanted.boundedTo(room.size() - QSize(2 * margin, 2 * margin)).expandedTo(minimumSizeHint());
     if (isVisible())
         wanted = wanted.expandedTo(size());
     QRect place({}, options_.fillsDesk ? room.size() : wanted.boundedTo(room.size()));

@@ -92,7 +92,8 @@ TEST_F(DeathScreensFit, AValueLongerThanItsBoxShowsItsStartAndIsStoredWhole) {
     clerk.keys("{Alt+M}");
     for (const auto& [box, column] : boxes) {
         auto& shown = clerk.find<QLineEdit>(box);
-        clerk.start([&] { clerk.find<forms::Pages>("Pageframe1").bringToFront(box == "txtcausaa" ? 1 : 0); });
+        const int page = box == "txtcausaa" ? 1 : 0;
+        clerk.start([&] { clerk.find<forms::Pages>("Pageframe1").bringToFront(page); });
         EXPECT_GT(shown.fontMetrics().horizontalAdvance(shown.text()), shown.width()) << box.toStdString();
         EXPECT_EQ(shown.cursorPosition(), 0) << box.toStdString();
     }

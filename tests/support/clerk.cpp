@@ -236,6 +236,9 @@ QStringList Clerk::clipped() const {
     // A screen of its own, with the main window out of view, has the display's room.
     const QWidget* room = screen->isWindow() ? nullptr : screen->parentWidget();
     const QRect roomOnDisplay = room ? onDisplay(*room) : screen->screen()->availableGeometry();
+    // One that does not fill the main window stands in it as a window, with some of the background round it.
+    if (room && screen->geometry() != room->rect() && !room->rect().adjusted(1, 1, -1, -1).contains(screen->geometry()))
+        faults.append(described(*screen) + " leaves none of the main window's background round it");
     QList<const QWidget*> widgets{screen};
     for (const QWidget* widget : screen->findChildren<QWidget*>())
         if (widget->isVisible() && !widget->isWindow() && !scrolls(*widget, *screen))

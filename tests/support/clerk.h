@@ -89,7 +89,8 @@ public:
         return dynamic_cast<Kind&>(widget(name));
     }
 
-    /// What of the screen on top a clerk cannot see whole: each widget that lies past the main window's room or past
+    /// What of the screen on top a clerk cannot see whole: the screen itself where it leaves none of the main window's
+    /// background round it without filling it, each widget that lies past the main window's room or past
     /// the part that holds it, or that has less room than it needs, by its name and why. Empty when all of it is whole.
     [[nodiscard]] QStringList clipped() const;
     void screenshot(const QString& file);

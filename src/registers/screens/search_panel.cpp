@@ -42,7 +42,7 @@ Complaints complaintsAbout(const Search& search, const site::Register& which) {
 /// A surname longer than its box scrolls within it: four boxes and their labels stand on one line of the smallest
 /// display.
 Box::Options surnameBox(const table::Tag& tag) {
-    return {.length = static_cast<int>(tag.key().size()), .width = 20};
+    return {.length = static_cast<int>(tag.key().size()), .width = 18};
 }
 
 } // namespace
