@@ -94,18 +94,13 @@ void rewriteRecord(const site::Site& site, const site::Register& which, table::R
 
 namespace {
 
-/// The other rows, neither deleted nor annulled, that have this one's key.
+/// The other rows, neither deleted nor annulled, that have this one's key: the record's tag walks them alone.
 std::vector<table::RecordNumber> twinsOf(const table::Table& records, const site::Register& which,
                                          const table::RowView& row) {
-    const table::KeyExpression& key = which.byKey.key();
-    const std::string own = key.of(row);
-    const std::string_view number = row.raw(which.codregistr);
     std::vector<table::RecordNumber> twins;
-    records.scan([&](const table::RowView& other) {
-        if (other.raw(which.codregistr) == number && other.record() != row.record() &&
-            other.raw(which.table.estado) != state::annulled && key.of(other) == own)
+    for (const table::Row& other : records.cursor(which.byKey, {.prefix = which.byKey.key().of(row)}))
+        if (other.record() != row.record() && other.raw(which.table.estado) != state::annulled)
             twins.push_back(other.record());
-    });
     return twins;
 }
 
