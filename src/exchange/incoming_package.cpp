@@ -102,7 +102,7 @@ private:
 /// Two rows of one record are two certificates that the sender gave one number: the merge would keep one of them. The
 /// sender finds them by the persons, not by where the package holds them, as its own send names them.
 void refuseTwins(const site::Register& which, const ArrivedTable& arrived, RecordKeys& keys) {
-    const RecordKeys::AllTwins twins = keys.twins(twinsNamed, twinsNamed);
+    const RecordKeys::AllTwins twins = keys.twins(twinsNamed, rowsNamed);
     if (!twins.any())
         return;
     std::map<std::uint32_t, table::Row*> wanted;

@@ -14,8 +14,6 @@
 namespace quorvane::exchange {
 namespace {
 
-constexpr std::size_t rowsNamed = 10;
-
 /// A record number of eight digits as a number; nothing when it is not one.
 std::optional<std::uint32_t> numberOf(std::string_view digits) {
     if (digits.empty() || digits.size() > 9)

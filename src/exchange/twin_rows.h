@@ -11,8 +11,10 @@ struct TwinRows {
     std::size_t count = 0;        ///< how many rows carry the key, those named or not
 };
 
-/// Records named in a message, at most: an office mends them one by one, and a longer list only hides the first.
+/// Records named in a message, at most, and rows of each: an office mends them one by one, and a longer list only
+/// hides the first.
 inline constexpr std::size_t twinsNamed = 10;
+inline constexpr std::size_t rowsNamed = 10;
 
 /// Names each record by its codes and each of its rows by the person, so that a clerk finds the certificates, at the
 /// sending site and at the one that refused the package alike. `more` are the records left unnamed beyond these.
